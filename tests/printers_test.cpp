@@ -1,0 +1,137 @@
+#include "printers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <type_traits>
+
+#include "cout_capture.hpp"
+
+namespace {
+
+using iterator_demo_test::CoutCapture;
+using iterator_demo_test::WrittenBy;
+using namespace std::string_literals;
+
+static_assert(INT_MAX == 2147483647, "the expected texts below assume a 32-bit int");
+
+// The parameter type of a printer's call operator.
+template <typename CallOperator>
+struct ParameterOf;
+template <typename Printer, typename Parameter>
+struct ParameterOf<void (Printer::*)(Parameter) const> {
+  using type = Parameter;
+};
+template <typename Printer, typename Parameter>
+struct ParameterOf<void (Printer::*)(Parameter)> {
+  using type = Parameter;
+};
+
+// Only the constructor writes the construction mark; the implicit copy is silent, and every
+// object, copy or not, writes its destruction mark once.
+TEST(PrinterLifetime, MarksConstructionAndEveryDestructionButNotCopies) {
+  EXPECT_EQ(WrittenBy([] {
+              Functor original;
+              Functor copy(original);
+            }),
+            "\n  \n--\n--");
+  EXPECT_EQ(WrittenBy([] {
+              TemplateFunctor<std::string> original;
+              TemplateFunctor<std::string> copy(original);
+              TemplateFunctor<std::string> copyOfCopy(copy);
+            }),
+            "\n  \n==\n==\n==");
+  EXPECT_EQ(WrittenBy([] {
+              TemplateFunctor<int> original;
+              TemplateFunctor<int> copy(original);
+            }),
+            "\n  \n==\n==");
+}
+
+// A printer is an empty, non-polymorphic class: copying one can carry no state between calls.
+TEST(PrinterLifetime, PrintersAreEmptyClassesWithoutVirtualFunctions) {
+  EXPECT_TRUE(std::is_empty<Functor>::value);
+  EXPECT_TRUE(std::is_empty<TemplateFunctor<std::string>>::value);
+  EXPECT_TRUE(std::is_empty<TemplateFunctor<int>>::value);
+  EXPECT_FALSE(std::is_polymorphic<Functor>::value);
+  EXPECT_FALSE(std::is_polymorphic<TemplateFunctor<std::string>>::value);
+}
+
+// The string printers read the element where it lies instead of receiving a copy of it. (That
+// TemplateFunctor makes no copy of any element type is shown with counted copies in the
+// traversal tests.)
+TEST(PrinterLifetime, CallOperatorTakesTheElementByReference) {
+  EXPECT_TRUE(std::is_reference<ParameterOf<decltype(&Functor::operator())>::type>::value);
+  EXPECT_TRUE(std::is_reference<
+              ParameterOf<decltype(&TemplateFunctor<std::string>::operator())>::type>::value);
+}
+
+struct StringCase {
+  const char* name;
+  std::string element;
+  std::string byFunctor;
+  std::string byTemplateFunctor;
+};
+
+const StringCase kStringCases[] = {
+    {"Word", "test1", "test1 ", "test1 "},
+    {"Empty", "", " ", " "},
+    {"NulInTheMiddle", "ab\0cd"s, "ab ", "ab\0cd "s},
+    {"NulFirst", "\0x"s, " ", "\0x "s},
+    {"BlanksAndLineFeedsUnescaped", " a b\n\nc ", " a b\n\nc  ", " a b\n\nc  "},
+};
+
+// The printers' construction and destruction marks go to a capture of their own, so that each
+// test sees only what one call writes.
+class StringPrinters : public testing::TestWithParam<StringCase> {
+ protected:
+  CoutCapture marks_;
+  const Functor functor_;
+  const TemplateFunctor<std::string> templateFunctor_;
+};
+
+// Functor writes what c_str() yields, up to the first NUL; TemplateFunctor<std::string> writes
+// every character. Both add one blank and quote or escape nothing.
+TEST_P(StringPrinters, WriteTheElementFollowedByOneBlank) {
+  const StringCase& test = GetParam();
+  EXPECT_EQ(WrittenBy([&] { functor_(test.element); }), test.byFunctor);
+  EXPECT_EQ(WrittenBy([&] { templateFunctor_(test.element); }), test.byTemplateFunctor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, StringPrinters, testing::ValuesIn(kStringCases),
+                         [](const testing::TestParamInfo<StringCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+struct IntCase {
+  const char* name;
+  int element;
+  const char* written;
+};
+
+const IntCase kIntCases[] = {
+    {"Positive", 42, "42 "},
+    {"Negative", -7, "-7 "},
+    {"Zero", 0, "0 "},
+    {"Smallest", INT_MIN, "-2147483648 "},
+    {"Largest", INT_MAX, "2147483647 "},
+};
+
+class IntPrinter : public testing::TestWithParam<IntCase> {
+ protected:
+  CoutCapture marks_;
+  const TemplateFunctor<int> printer_;
+};
+
+// Plain decimal: a minus sign only for negative values, no plus sign, no padding.
+TEST_P(IntPrinter, WritesTheValueInPlainDecimalFollowedByOneBlank) {
+  EXPECT_EQ(WrittenBy([&] { printer_(GetParam().element); }), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, IntPrinter, testing::ValuesIn(kIntCases),
+                         [](const testing::TestParamInfo<IntCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,88 @@
+# Runs the built program one way and checks its standard output, standard error and exit status.
+#
+# CTest calls it as
+#   cmake -D PROGRAM=... -D HOW=... -D EXPECTED_STATUS=... [-D EXPECTED_OUTPUT=file]
+#         [-D EXPECTED_ERROR=line] [-D PRELOAD=library] -D ACTUAL_OUTPUT=file -P run_program.cmake
+#
+# HOW says how the program is started:
+#   plain           no arguments, the environment as inherited
+#   with-arguments  arguments and a standard input, both of which the program must ignore
+#   empty-env       an empty environment
+#   full-device     standard output on /dev/full, where every write fails
+#   closed-output   standard output closed
+#   no-memory       PRELOAD, a library whose operator new always throws, preloaded
+#
+# EXPECTED_OUTPUT names a file that standard output must match byte for byte; without it, standard
+# output is not checked (it goes nowhere in the failure cases). EXPECTED_ERROR is the one line
+# that standard error must hold, without its line feed; without it, standard error must be empty.
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required PROGRAM HOW EXPECTED_STATUS ACTUAL_OUTPUT)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "run_program.cmake needs -D ${required}=...")
+  endif()
+endforeach()
+
+set(input_file /dev/null)
+if(HOW STREQUAL "plain")
+  set(command "${PROGRAM}")
+elseif(HOW STREQUAL "with-arguments")
+  set(command "${PROGRAM}" --help -v "two words" - "")
+  set(input_file "${CMAKE_CURRENT_LIST_FILE}")
+elseif(HOW STREQUAL "empty-env")
+  set(command env -i "${PROGRAM}")
+elseif(HOW STREQUAL "full-device")
+  set(command sh -c "exec \"$0\" >/dev/full" "${PROGRAM}")
+elseif(HOW STREQUAL "closed-output")
+  set(command sh -c "exec \"$0\" >&-" "${PROGRAM}")
+elseif(HOW STREQUAL "no-memory")
+  set(command env "LD_PRELOAD=${PRELOAD}" "${PROGRAM}")
+else()
+  message(FATAL_ERROR "run_program.cmake: unknown HOW '${HOW}'")
+endif()
+
+# Standard output goes to a file rather than a variable, so that every byte, NUL included, is
+# compared as it was written.
+execute_process(
+  COMMAND ${command}
+  INPUT_FILE "${input_file}"
+  OUTPUT_FILE "${ACTUAL_OUTPUT}"
+  ERROR_VARIABLE actual_error
+  RESULT_VARIABLE actual_status)
+
+set(problems "")
+
+if(NOT actual_status STREQUAL EXPECTED_STATUS)
+  string(APPEND problems "exit status: expected ${EXPECTED_STATUS}, got ${actual_status}\n")
+endif()
+
+if(DEFINED EXPECTED_ERROR AND NOT EXPECTED_ERROR STREQUAL "")
+  set(expected_error "${EXPECTED_ERROR}\n")
+else()
+  set(expected_error "")
+endif()
+if(NOT actual_error STREQUAL expected_error)
+  string(APPEND problems "standard error:\n--- expected ---\n${expected_error}\n"
+         "--- actual ---\n${actual_error}\n--- end ---\n")
+endif()
+
+if(DEFINED EXPECTED_OUTPUT AND NOT EXPECTED_OUTPUT STREQUAL "")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${EXPECTED_OUTPUT}"
+                          "${ACTUAL_OUTPUT}" RESULT_VARIABLE differs)
+  if(differs)
+    file(READ "${EXPECTED_OUTPUT}" expected_output)
+    file(READ "${ACTUAL_OUTPUT}" actual_output)
+    file(SIZE "${EXPECTED_OUTPUT}" expected_size)
+    file(SIZE "${ACTUAL_OUTPUT}" actual_size)
+    string(APPEND problems
+           "standard output differs from ${EXPECTED_OUTPUT} "
+           "(expected ${expected_size} bytes, got ${actual_size}; the actual bytes are in "
+           "${ACTUAL_OUTPUT}):\n--- expected ---\n${expected_output}\n"
+           "--- actual ---\n${actual_output}\n--- end ---\n")
+  endif()
+endif()
+
+if(problems)
+  message(FATAL_ERROR "${HOW} run of ${PROGRAM}:\n${problems}")
+endif()
