@@ -51,10 +51,13 @@ execute_process(
   ERROR_VARIABLE actual_error
   RESULT_VARIABLE actual_status)
 
+# Each problem is told on standard error as it is found, with the texts shown unchanged (a fatal
+# message would re-wrap them); the run then fails once, naming what differed.
 set(problems "")
 
 if(NOT actual_status STREQUAL EXPECTED_STATUS)
-  string(APPEND problems "exit status: expected ${EXPECTED_STATUS}, got ${actual_status}\n")
+  message(NOTICE "exit status: expected ${EXPECTED_STATUS}, got ${actual_status}")
+  list(APPEND problems "exit status")
 endif()
 
 if(DEFINED EXPECTED_ERROR AND NOT EXPECTED_ERROR STREQUAL "")
@@ -63,8 +66,9 @@ else()
   set(expected_error "")
 endif()
 if(NOT actual_error STREQUAL expected_error)
-  string(APPEND problems "standard error:\n--- expected ---\n${expected_error}\n"
-         "--- actual ---\n${actual_error}\n--- end ---\n")
+  message(NOTICE "standard error differs:\n--- expected ---\n${expected_error}"
+                 "--- actual ---\n${actual_error}--- end ---")
+  list(APPEND problems "standard error")
 endif()
 
 if(DEFINED EXPECTED_OUTPUT AND NOT EXPECTED_OUTPUT STREQUAL "")
@@ -75,14 +79,15 @@ if(DEFINED EXPECTED_OUTPUT AND NOT EXPECTED_OUTPUT STREQUAL "")
     file(READ "${ACTUAL_OUTPUT}" actual_output)
     file(SIZE "${EXPECTED_OUTPUT}" expected_size)
     file(SIZE "${ACTUAL_OUTPUT}" actual_size)
-    string(APPEND problems
-           "standard output differs from ${EXPECTED_OUTPUT} "
-           "(expected ${expected_size} bytes, got ${actual_size}; the actual bytes are in "
-           "${ACTUAL_OUTPUT}):\n--- expected ---\n${expected_output}\n"
-           "--- actual ---\n${actual_output}\n--- end ---\n")
+    message(NOTICE "standard output differs from ${EXPECTED_OUTPUT} (expected ${expected_size} "
+                   "bytes, got ${actual_size}; the bytes written are kept in ${ACTUAL_OUTPUT}):\n"
+                   "--- expected ---\n${expected_output}\n--- actual ---\n${actual_output}\n"
+                   "--- end ---")
+    list(APPEND problems "standard output")
   endif()
 endif()
 
 if(problems)
-  message(FATAL_ERROR "${HOW} run of ${PROGRAM}:\n${problems}")
+  list(JOIN problems ", " differing)
+  message(FATAL_ERROR "${HOW} run of ${PROGRAM}: unexpected ${differing}")
 endif()

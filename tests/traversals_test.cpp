@@ -107,8 +107,7 @@ TEST_P(ForEachOverList, WritesEveryValueInOrderBetweenTheMarks) {
   EXPECT_EQ(WrittenBy([&] { forEachWithTemplateFunctor(ints); }), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ForEachOverList, testing::ValuesIn(kListCases),
-                         CaseName<ListCase>);
+INSTANTIATE_TEST_SUITE_P(Lists, ForEachOverList, testing::ValuesIn(kListCases), CaseName<ListCase>);
 
 // A printer constructed in for_each's argument becomes the parameter itself, so only two printers
 // exist; the routines pass a named printer and show all three.
@@ -129,10 +128,9 @@ std::ostream& operator<<(std::ostream& /*out*/, const Refusing& /*element*/) {
 // and for_each's parameter. The returned copy never comes into being.
 TEST(ForEachPrinters, AnExceptionInAWalkStillDestroysEveryLivePrinter) {
   std::vector<Refusing> elements(2);
-  EXPECT_EQ(WrittenBy([&] {
-              EXPECT_THROW(forEachWithTemplateFunctor(elements), std::runtime_error);
-            }),
-            "\n  \n==\n==");
+  EXPECT_EQ(
+      WrittenBy([&] { EXPECT_THROW(forEachWithTemplateFunctor(elements), std::runtime_error); }),
+      "\n  \n==\n==");
 }
 
 // Counts every copy made of it into a counter that the test owns.
