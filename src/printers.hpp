@@ -16,7 +16,7 @@
 #include <iostream>
 #include <string>
 
-// Writes strings through their c_str(), which stops at the first NUL character.
+// Writes strings through their c_str(): as a C string, it ends at the first NUL character.
 class Functor {
  public:
   Functor() { std::cout << "\n  "; }

@@ -1,10 +1,10 @@
 #include "printers.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <string>
 #include <type_traits>
+
+#include <gtest/gtest.h>
 
 #include "cout_capture.hpp"
 

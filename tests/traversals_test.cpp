@@ -1,7 +1,5 @@
 #include "traversals.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -11,6 +9,8 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cout_capture.hpp"
 #include "printers.hpp"
