@@ -4,8 +4,13 @@
 #   cmake -D PROGRAM=... -D HOW=... -D EXPECTED_STATUS=... [-D EXPECTED_OUTPUT=file]
 #         [-D EXPECTED_ERROR=line] [-D PRELOAD=library] -D ACTUAL_OUTPUT=file -P run_program.cmake
 #
+# and the scripts that look at a run through another tool include it with the same variables set,
+# together with LAUNCHER, the tool's command that the program's command follows, and LOG, the file
+# where the tool reports, shown when the run fails.
+#
 # HOW says how the program is started:
 #   plain           no arguments, the environment as inherited
+#   through-pipe    as plain, with standard output a pipe rather than a file
 #   with-arguments  arguments and a standard input, both of which the program must ignore
 #   empty-env       an empty environment
 #   full-device     standard output on /dev/full, where every write fails
@@ -25,8 +30,12 @@ foreach(required PROGRAM HOW EXPECTED_STATUS ACTUAL_OUTPUT)
 endforeach()
 
 set(input_file /dev/null)
+set(pipe "")
 if(HOW STREQUAL "plain")
   set(command "${PROGRAM}")
+elseif(HOW STREQUAL "through-pipe")
+  set(command "${PROGRAM}")
+  set(pipe COMMAND cat)
 elseif(HOW STREQUAL "with-arguments")
   set(command "${PROGRAM}" --help -v "two words" -)
   set(input_file "${CMAKE_CURRENT_LIST_FILE}")
@@ -45,11 +54,12 @@ endif()
 # Standard output goes to a file rather than a variable, so that every byte, NUL included, is
 # compared as it was written.
 execute_process(
-  COMMAND ${command}
+  COMMAND ${LAUNCHER} ${command} ${pipe}
   INPUT_FILE "${input_file}"
   OUTPUT_FILE "${ACTUAL_OUTPUT}"
   ERROR_VARIABLE actual_error
-  RESULT_VARIABLE actual_status)
+  RESULTS_VARIABLE statuses)
+list(GET statuses 0 actual_status)
 
 # Each problem is told on standard error as it is found, with the texts shown unchanged (a fatal
 # message would re-wrap them); the run then fails once, naming what differed.
@@ -88,6 +98,10 @@ if(DEFINED EXPECTED_OUTPUT AND NOT EXPECTED_OUTPUT STREQUAL "")
 endif()
 
 if(problems)
+  if(DEFINED LOG AND EXISTS "${LOG}")
+    file(READ "${LOG}" log)
+    message(NOTICE "${LOG}:\n${log}")
+  endif()
   list(JOIN problems ", " differing)
   message(FATAL_ERROR "${HOW} run of ${PROGRAM}: unexpected ${differing}")
 endif()
