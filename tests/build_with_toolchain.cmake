@@ -7,8 +7,9 @@
 #
 # COMPILER is the compiler's path, or a ...-NOTFOUND value when it was not found; STDLIB, when
 # given, selects the standard library with -stdlib=. A compiler that is missing, or that cannot
-# build even a program of one line with these options (a standard library or a language mode it
-# lacks), skips the test; a program that does not build where that one does fails it.
+# build with these options even a program that only includes <iostream> (for a standard library or
+# a language mode it lacks), skips the test; a program that does not build where that one does
+# fails it.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
@@ -48,7 +49,7 @@ if(NOT build_status EQUAL 0)
     OUTPUT_VARIABLE probe_output
     ERROR_VARIABLE probe_output)
   if(NOT probe_status EQUAL 0)
-    skip_test("${COMPILER} ${shown_options} cannot build a one-line program:\n${probe_output}")
+    skip_test("${COMPILER} ${shown_options} cannot build a program that includes <iostream>:\n${probe_output}")
     return()
   endif()
   message(NOTICE "${build_output}")
