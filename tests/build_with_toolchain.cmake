@@ -49,7 +49,9 @@ if(NOT build_status EQUAL 0)
     OUTPUT_VARIABLE probe_output
     ERROR_VARIABLE probe_output)
   if(NOT probe_status EQUAL 0)
-    skip_test("${COMPILER} ${shown_options} cannot build a program that includes <iostream>:\n${probe_output}")
+    string(CONCAT reason "${COMPILER} ${shown_options} cannot build a program that includes "
+                         "<iostream>:\n${probe_output}")
+    skip_test("${reason}")
     return()
   endif()
   message(NOTICE "${build_output}")
