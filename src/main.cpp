@@ -28,7 +28,7 @@ int main() {
     std::cout << "\n --------------------------------";
     // A pointer is the native array's own iterator: it starts at the first element, and the walk
     // stops when it stands one past the fifth.
-    std::string* cursor = test;
+    const std::string* cursor = test;
     std::cout << "\n  ";
     while (cursor != test + 5) {
       std::cout << *cursor++ << " ";

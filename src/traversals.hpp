@@ -42,7 +42,7 @@ inline void walkVector(std::vector<std::string>& strings) {
 
 // Writes the elements of `strings` through Functor printers, with std::for_each doing the walk.
 inline void forEachWithFunctor(std::vector<std::string>& strings) {
-  Functor printer;
+  const Functor printer;
   // Passing the named printer makes for_each's by-value parameter a copy of it, and the printer
   // that for_each returns is discarded at once. A printer constructed in the argument itself would
   // become the parameter directly, and the call would show two destruction marks, not three.
@@ -53,7 +53,7 @@ inline void forEachWithFunctor(std::vector<std::string>& strings) {
 // std::for_each doing the walk. The same routine serves a vector of strings and a list of ints.
 template <typename Container>
 void forEachWithTemplateFunctor(Container& container) {
-  TemplateFunctor<typename Container::value_type> printer;
+  const TemplateFunctor<typename Container::value_type> printer;
   // As in forEachWithFunctor: pass the named printer so that for_each works on a copy of it.
   std::for_each(container.begin(), container.end(), printer);
 }

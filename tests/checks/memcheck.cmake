@@ -8,10 +8,10 @@
 # VALGRIND is valgrind's path, or a ...-NOTFOUND value when it was not found, which skips the test.
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../common/skip.cmake)
 
-if(NOT EXISTS "${VALGRIND}")
-  skip_test("valgrind not found (${VALGRIND})")
+require_tool("${VALGRIND}" valgrind valgrind)
+if(SKIPPED)
   return()
 endif()
 
@@ -25,7 +25,7 @@ set(LAUNCHER
 set(HOW plain)
 set(EXPECTED_STATUS 0)
 set(ACTUAL_OUTPUT "${WORK_DIR}/transcript.out")
-include(${CMAKE_CURRENT_LIST_DIR}/run_program.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../common/run_program.cmake)
 
 file(READ "${LOG}" log)
 if(NOT log MATCHES "All heap blocks were freed")

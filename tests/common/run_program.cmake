@@ -2,26 +2,33 @@
 #
 # CTest calls it as
 #   cmake -D PROGRAM=... -D HOW=... -D EXPECTED_STATUS=... [-D EXPECTED_OUTPUT=file]
-#         [-D EXPECTED_ERROR=line] [-D PRELOAD=library] -D ACTUAL_OUTPUT=file -P run_program.cmake
+#         [-D EXPECTED_ERROR=line] [-D SH=... -D ENV=... -D CAT=...] -D ACTUAL_OUTPUT=file
+#         -P run_program.cmake
 #
 # and the scripts that look at a run through another tool include it with the same variables set,
 # together with LAUNCHER, the tool's command that the program's command follows, and LOG, the file
 # where the tool reports, shown when the run fails.
 #
-# HOW says how the program is started:
+# HOW says how the program is started; standard input is an empty file unless HOW says otherwise:
 #   plain           no arguments, the environment as inherited
-#   through-pipe    as plain, with standard output a pipe rather than a file
-#   with-arguments  arguments and a standard input, both of which the program must ignore
-#   empty-env       an empty environment
+#   through-pipe    as plain, with standard output a pipe into CAT rather than a file
+#   with-arguments  arguments and a standard input that is not empty, both of which the program
+#                   must ignore
+#   empty-env       an empty environment, made by ENV
 #   full-device     standard output on /dev/full, where every write fails
-#   closed-output   standard output closed
-#   no-memory       PRELOAD, a library whose operator new always throws, preloaded
+#   closed-output   standard output closed, by the shell SH
+#   no-memory       as plain: PROGRAM is then the copy of the program whose operator new always
+#                   throws
+#
+# SH, ENV and CAT are the paths where the build found sh, env and cat, or ...-NOTFOUND; a run that
+# needs one that is missing, or /dev/full where there is none, is skipped (see skip.cmake).
 #
 # EXPECTED_OUTPUT names a file that standard output must match byte for byte; without it, standard
 # output is not checked (it goes nowhere in the failure cases). EXPECTED_ERROR is the one line
 # that standard error must hold, without its line feed; without it, standard error must be empty.
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
 
 foreach(required PROGRAM HOW EXPECTED_STATUS ACTUAL_OUTPUT)
   if(NOT DEFINED ${required})
@@ -29,26 +36,33 @@ foreach(required PROGRAM HOW EXPECTED_STATUS ACTUAL_OUTPUT)
   endif()
 endforeach()
 
-set(input_file /dev/null)
+set(input_file "${ACTUAL_OUTPUT}.input")
+file(WRITE "${input_file}" "")
+set(output_file "${ACTUAL_OUTPUT}")
 set(pipe "")
-if(HOW STREQUAL "plain")
-  set(command "${PROGRAM}")
+set(command "${PROGRAM}")
+if(HOW STREQUAL "plain" OR HOW STREQUAL "no-memory")
+  # The program as it is.
 elseif(HOW STREQUAL "through-pipe")
-  set(command "${PROGRAM}")
-  set(pipe COMMAND cat)
+  require_tool("${CAT}" cat coreutils)
+  set(pipe COMMAND "${CAT}")
 elseif(HOW STREQUAL "with-arguments")
   set(command "${PROGRAM}" --help -v "two words" -)
   set(input_file "${CMAKE_CURRENT_LIST_FILE}")
 elseif(HOW STREQUAL "empty-env")
-  set(command env -i "${PROGRAM}")
+  require_tool("${ENV}" env coreutils)
+  set(command "${ENV}" -i "${PROGRAM}")
 elseif(HOW STREQUAL "full-device")
-  set(command sh -c "exec \"$0\" >/dev/full" "${PROGRAM}")
+  require_device(/dev/full "device that fails every write")
+  set(output_file /dev/full)
 elseif(HOW STREQUAL "closed-output")
-  set(command sh -c "exec \"$0\" >&-" "${PROGRAM}")
-elseif(HOW STREQUAL "no-memory")
-  set(command env "LD_PRELOAD=${PRELOAD}" "${PROGRAM}")
+  require_tool("${SH}" "sh (a POSIX shell)" dash)
+  set(command "${SH}" -c "exec \"$0\" >&-" "${PROGRAM}")
 else()
   message(FATAL_ERROR "run_program.cmake: unknown HOW '${HOW}'")
+endif()
+if(SKIPPED)
+  return()
 endif()
 
 # Standard output goes to a file rather than a variable, so that every byte, NUL included, is
@@ -56,7 +70,7 @@ endif()
 execute_process(
   COMMAND ${LAUNCHER} ${command} ${pipe}
   INPUT_FILE "${input_file}"
-  OUTPUT_FILE "${ACTUAL_OUTPUT}"
+  OUTPUT_FILE "${output_file}"
   ERROR_VARIABLE actual_error
   RESULTS_VARIABLE statuses)
 list(GET statuses 0 actual_status)

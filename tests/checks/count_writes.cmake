@@ -2,17 +2,20 @@
 # in a single write(2) on standard output, and makes no other write.
 #
 # CTest calls it as
-#   cmake -D STRACE=... -D PROGRAM=... -D HOW=plain|through-pipe -D EXPECTED_OUTPUT=...
-#         -D WORK_DIR=... -P count_writes.cmake
+#   cmake -D STRACE=... -D CAT=... -D PROGRAM=... -D HOW=plain|through-pipe
+#         -D EXPECTED_OUTPUT=... -D WORK_DIR=... -P count_writes.cmake
 #
-# HOW makes standard output a file or a pipe (see run_program.cmake). STRACE is strace's path, or a
-# ...-NOTFOUND value when it was not found, which skips the test.
+# HOW makes standard output a file or a pipe into cat (see run_program.cmake). STRACE and CAT are
+# the tools' paths, or ...-NOTFOUND values when they were not found, which skip the test.
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/skip.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../common/skip.cmake)
 
-if(NOT EXISTS "${STRACE}")
-  skip_test("strace not found (${STRACE})")
+require_tool("${STRACE}" strace strace)
+if(HOW STREQUAL "through-pipe")
+  require_tool("${CAT}" cat coreutils)
+endif()
+if(SKIPPED)
   return()
 endif()
 
@@ -21,7 +24,7 @@ set(LOG "${WORK_DIR}/writes.log")
 set(LAUNCHER "${STRACE}" -e trace=write -o "${LOG}")
 set(EXPECTED_STATUS 0)
 set(ACTUAL_OUTPUT "${WORK_DIR}/transcript.out")
-include(${CMAKE_CURRENT_LIST_DIR}/run_program.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../common/run_program.cmake)
 
 # strace shows each call on a line of its own, such as
 #   write(1, "\n  Demonstrating use of STL itera"..., 736) = 736
