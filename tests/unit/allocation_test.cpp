@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iostream>
 #include <list>
+#include <new>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -98,5 +99,42 @@ TEST(AllocationCounter, CountsACopyOfEitherContainer) {
   const Ints ints_copy(ints);
   EXPECT_GE(AllocationCount() - before, ints.size());
 }
+
+// A type whose alignment is beyond what plain operator new guarantees, so that new-expressions of
+// it call the aligned forms.
+struct alignas(64) OverAligned {
+  char byte;
+};
+
+struct FormCase {
+  const char* name;
+  void (*allocateAndFree)();
+};
+
+const FormCase kFormCases[] = {
+    {"Plain", [] { delete new int(1); }},
+    {"Array", [] { delete[] new int[3]; }},
+    {"NoThrow", [] { delete new (std::nothrow) int(1); }},
+    {"NoThrowArray", [] { delete[] new (std::nothrow) int[3]; }},
+    {"Aligned", [] { delete new OverAligned(); }},
+    {"AlignedArray", [] { delete[] new OverAligned[3]; }},
+    {"AlignedNoThrow", [] { delete new (std::nothrow) OverAligned(); }},
+    {"AlignedNoThrowArray", [] { delete[] new (std::nothrow) OverAligned[3]; }},
+};
+
+class AllocationCounterForm : public testing::TestWithParam<FormCase> {};
+
+// Every form of new-expression is counted once, whichever operator new it calls, and its block
+// goes back through the matching operator delete (a sanitizer build reports any mismatch).
+TEST_P(AllocationCounterForm, CountsEveryFormOfNew) {
+  const std::size_t before = AllocationCount();
+  GetParam().allocateAndFree();
+  EXPECT_EQ(AllocationCount() - before, 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, AllocationCounterForm, testing::ValuesIn(kFormCases),
+                         [](const testing::TestParamInfo<FormCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
