@@ -44,8 +44,9 @@ inline void walkVector(std::vector<std::string>& strings) {
 inline void forEachWithFunctor(std::vector<std::string>& strings) {
   const Functor printer;
   // Passing the named printer makes for_each's by-value parameter a copy of it, and the printer
-  // that for_each returns is discarded at once. A printer constructed in the argument itself would
-  // become the parameter directly, and the call would show two destruction marks, not three.
+  // that for_each returns is discarded at once. A printer constructed in the argument itself may
+  // become the parameter directly (C++17 requires it, C++11 only allows it), and the call would
+  // then show two destruction marks, not three.
   std::for_each(strings.begin(), strings.end(), printer);
 }
 

@@ -1,6 +1,5 @@
 #include "traversals.hpp"
 
-#include <algorithm>
 #include <climits>
 #include <functional>
 #include <list>
@@ -13,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "cout_capture.hpp"
-#include "printers.hpp"
 
 namespace {
 
@@ -108,15 +106,6 @@ TEST_P(ForEachOverList, WritesEveryValueInOrderBetweenTheMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ForEachOverList, testing::ValuesIn(kListCases), CaseName<ListCase>);
-
-// A printer constructed in for_each's argument becomes the parameter itself, so only two printers
-// exist; the routines pass a named printer and show all three.
-TEST(ForEachPrinters, PrinterBuiltInTheArgumentWouldShowTwoDestructionMarks) {
-  Strings strings = {"solo"};
-  EXPECT_EQ(WrittenBy([&] { std::for_each(strings.begin(), strings.end(), Functor()); }),
-            "\n  solo \n--\n--");
-  EXPECT_EQ(WrittenBy([&] { forEachWithFunctor(strings); }), "\n  solo \n--\n--\n--");
-}
 
 // An element whose insertion throws.
 struct Refusing {};
