@@ -1,0 +1,76 @@
+# Runs one command and checks its exit status, its standard output and its standard error apart,
+# telling each difference on its own.
+#
+#   cmake -D STATUS=0 -D INPUT=file -D STDOUT=file -D ERROR=file -D EXPECTED_ERROR=file
+#         [-D EXPECTED_OUTPUT=file] [-D PIPE_TO=command] [-D TIMEOUT=seconds]
+#         -P run.cmake -- COMMAND [ARGUMENT...]
+#
+# Standard input is read from INPUT; standard output goes to STDOUT, or through a pipe into the
+# command PIPE_TO, whose own output goes to STDOUT; standard error goes to ERROR.
+# Both outputs are compared as files, byte for byte: standard output with EXPECTED_OUTPUT, when it
+# is named, and standard error with EXPECTED_ERROR. A run that outlasts TIMEOUT is ended, and its
+# status is then CMake's message that says so.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(command "")
+set(after_separator FALSE)
+foreach(index RANGE 1 ${CMAKE_ARGC})
+  if(after_separator AND DEFINED CMAKE_ARGV${index})
+    list(APPEND command "${CMAKE_ARGV${index}}")
+  elseif("${CMAKE_ARGV${index}}" STREQUAL "--")
+    set(after_separator TRUE)
+  endif()
+endforeach()
+
+set(options "")
+if(PIPE_TO)
+  list(APPEND options COMMAND ${PIPE_TO})
+endif()
+if(TIMEOUT)
+  list(APPEND options TIMEOUT ${TIMEOUT})
+endif()
+execute_process(
+  COMMAND ${command} ${options}
+  INPUT_FILE ${INPUT}
+  OUTPUT_FILE ${STDOUT}
+  ERROR_FILE ${ERROR}
+  RESULTS_VARIABLE statuses
+  RESULT_VARIABLE overall)
+# The command's own status; after a timeout, the message that says so.
+list(GET statuses 0 status)
+if(overall MATCHES "timeout")
+  set(status "${overall}")
+endif()
+
+# Shows the difference between the files EXPECTED and ACTUAL, if any, and adds WHAT to `problems`.
+function(compare what expected actual)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${actual}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    file(READ ${expected} expected_text)
+    file(READ ${actual} actual_text)
+    file(SIZE ${expected} expected_size)
+    file(SIZE ${actual} actual_size)
+    # Told unchanged on standard error: a fatal message would re-wrap the lines.
+    message(NOTICE "${what} differs from ${expected} (${expected_size} bytes expected, "
+                   "${actual_size} written, kept in ${actual}):\n"
+                   "--- expected ---\n${expected_text}\n--- written ---\n${actual_text}\n--- end ---")
+    set(problems ${problems} "${what}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(problems "")
+if(NOT status STREQUAL STATUS)
+  message(NOTICE "exit status: expected ${STATUS}, got ${status}")
+  list(APPEND problems "exit status")
+endif()
+if(EXPECTED_OUTPUT)
+  compare("standard output" ${EXPECTED_OUTPUT} ${STDOUT})
+endif()
+compare("standard error" ${EXPECTED_ERROR} ${ERROR})
+if(problems)
+  list(JOIN problems ", " differing)
+  list(JOIN command " " shown)
+  message(FATAL_ERROR "${shown}: unexpected ${differing}")
+endif()
