@@ -2,8 +2,8 @@
 # whole transcript, EXPECTED_BYTES long, to the system in a single write(2) on standard output,
 # and makes no other write.
 #
-#   cmake <run.cmake's variables> -D LOG=file -D EXPECTED_BYTES=n -P count_writes.cmake
-#         -- strace -e trace=write -o LOG PROGRAM
+#   cmake <run.cmake's variables, the command strace -e trace=write -o LOG PROGRAM>
+#         -D LOG=file -D EXPECTED_BYTES=n -P count_writes.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../common/run.cmake)
 

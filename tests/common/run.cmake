@@ -3,7 +3,7 @@
 #
 #   cmake -D STATUS=0 -D INPUT=file -D STDOUT=file -D ERROR=file -D EXPECTED_ERROR=file
 #         [-D EXPECTED_OUTPUT=file] [-D PIPE_TO=command] [-D TIMEOUT=seconds]
-#         -P run.cmake -- COMMAND [ARGUMENT...]
+#         -D ARGUMENT_0=command [-D ARGUMENT_1=argument ...] -P run.cmake
 #
 # Standard input is read from INPUT; standard output goes to STDOUT, or through a pipe into the
 # command PIPE_TO, whose own output goes to STDOUT; standard error goes to ERROR.
@@ -14,14 +14,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(command "")
-set(after_separator FALSE)
-foreach(index RANGE 1 ${CMAKE_ARGC})
-  if(after_separator AND DEFINED CMAKE_ARGV${index})
-    list(APPEND command "${CMAKE_ARGV${index}}")
-  elseif("${CMAKE_ARGV${index}}" STREQUAL "--")
-    set(after_separator TRUE)
-  endif()
-endforeach()
+set(index 0)
+while(DEFINED ARGUMENT_${index})
+  list(APPEND command "${ARGUMENT_${index}}")
+  math(EXPR index "${index} + 1")
+endwhile()
 
 set(options "")
 if(PIPE_TO)
