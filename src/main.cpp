@@ -18,6 +18,8 @@
 #include "traversals.hpp"
 
 int main() {
+  // The demonstration is this block. What follows it only reports a failure (memory that ran out,
+  // a transcript that could not be written), and can be left for later.
   try {
     std::cout << "\n  Demonstrating use of STL iterators";
     std::cout << "\n ====================================\n";
@@ -38,6 +40,7 @@ int main() {
 
     std::cout << "\n  Iterating through std::vector";
     std::cout << "\n -------------------------------";
+    // Built from a range: a copy of each element from the first to the one before test + 5.
     std::vector<std::string> tests(test, test + 5);
     walkVector(tests);
 

@@ -2,16 +2,13 @@
 //
 // walkVector steps an explicit iterator through a vector of strings and writes the elements
 // itself. forEachWithFunctor and forEachWithTemplateFunctor leave the walk to std::for_each and
-// write nothing of their own: a printer from printers.hpp writes each element.
+// write nothing of their own: the printers of printers.hpp write the elements and the marks.
 //
-// Every routine takes its container by non-constant reference, never copies or changes it, and
-// returns nothing. Each call starts afresh, so two calls on the same container write the same
-// text.
-//
-// A call of either for_each routine involves exactly three printer objects: the routine's own
-// named printer, the copy that for_each takes as its by-value parameter and calls for every
-// element, and the copy that for_each hands back. It therefore writes one construction mark, the
-// elements, and three destruction marks, whatever the number of elements.
+// Every routine takes its container by non-constant reference. walkVector needs it: the iterator
+// type it spells out is what a non-constant vector's begin() yields. The for_each routines would
+// compile with a constant reference, and take the same kind. No routine copies or changes its
+// container, and none returns anything; each call starts afresh, so two calls on the same container
+// write the same text.
 
 #ifndef ITERATOR_DEMO_SRC_TRAVERSALS_HPP_
 #define ITERATOR_DEMO_SRC_TRAVERSALS_HPP_
@@ -43,10 +40,8 @@ inline void walkVector(std::vector<std::string>& strings) {
 // Writes the elements of `strings` through Functor printers, with std::for_each doing the walk.
 inline void forEachWithFunctor(std::vector<std::string>& strings) {
   const Functor printer;
-  // Passing the named printer makes for_each's by-value parameter a copy of it, and the printer
-  // that for_each returns is discarded at once. A printer constructed in the argument itself may
-  // become the parameter directly (C++17 requires it, C++11 only allows it), and the call would
-  // then show two destruction marks, not three.
+  // Passed by name, so that for_each's by-value parameter is a copy of it in every language mode;
+  // the copy that for_each returns is discarded.
   std::for_each(strings.begin(), strings.end(), printer);
 }
 
@@ -55,7 +50,7 @@ inline void forEachWithFunctor(std::vector<std::string>& strings) {
 template <typename Container>
 void forEachWithTemplateFunctor(Container& container) {
   const TemplateFunctor<typename Container::value_type> printer;
-  // As in forEachWithFunctor: pass the named printer so that for_each works on a copy of it.
+  // As in forEachWithFunctor: passed by name, so that for_each's parameter is a copy of it.
   std::for_each(container.begin(), container.end(), printer);
 }
 
