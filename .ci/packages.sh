@@ -5,7 +5,10 @@
 # only when the install fails without it: where the lists are missing, or older than the archive.
 # Where it cannot install (no apt-get, or neither root nor sudo), it prints what to install and
 # returns 1, so that the caller decides whether that fails its run.
-install_packages() {
+install_packages() (
+  # apt-get outlives a Ctrl-C (dpkg finishes the package at hand) and then fails; the Ctrl-C must
+  # end the install there, not lead it on to update the lists and try again.
+  trap 'exit 130' INT TERM
   local package missing=() sudo=()
   for package; do
     dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
@@ -31,4 +34,4 @@ install_packages() {
   "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}" && return 0
   echo "Updating apt's package lists, then installing again"
   "${apt_get[@]}" update && "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
-}
+)
