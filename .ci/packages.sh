@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts of .ci/ for install_packages.
 
 # Installs those of the named Debian packages that are not installed yet, with apt-get (through
