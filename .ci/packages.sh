@@ -1,0 +1,38 @@
+# shellcheck shell=bash
+# Sourced by the scripts of .ci/ for install_packages.
+
+# Installs those of the named Debian packages that are not installed yet, with apt-get (through
+# sudo when not root), and leaves the installed ones as they are. apt's package lists are updated
+# only when the install fails without it: where the lists are missing, or older than the archive.
+# Where it cannot install (no apt-get, or neither root nor sudo), it prints what to install and
+# returns 1, so that the caller decides whether that fails its run.
+install_packages() (
+  # apt-get outlives a Ctrl-C (dpkg finishes the package at hand) and then fails; the Ctrl-C must
+  # end the install there, not lead it on to update the lists and try again.
+  trap 'exit 130' INT TERM
+  local package missing=() sudo=()
+  for package; do
+    dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  if ! command -v apt-get >/dev/null; then
+    echo "these packages are missing: ${missing[*]}; there is no apt-get here, so install them," \
+      "or their equivalents, by hand" >&2
+    return 1
+  fi
+  if [ "$EUID" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "these packages are missing: ${missing[*]}; installing them needs root or sudo: as" \
+        "root, run apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  # Another apt-get may be running: this one waits for it rather than failing at once.
+  local apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+  echo "Installing ${missing[*]}"
+  "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}" && return 0
+  echo "Updating apt's package lists, then installing again"
+  "${apt_get[@]}" update && "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
+)
