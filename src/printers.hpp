@@ -26,8 +26,7 @@ class Functor {
 
   // The element is taken by reference: it is read where it lies in the container.
   void operator()(const std::string& element) const {
-    // Not redundant here: the C string that c_str() yields is what this call shows.
-    // cppcheck-suppress stlcstrStream
+    // The C string that c_str() yields, not the string itself, is what this call shows.
     std::cout << element.c_str() << " ";
   }
 };

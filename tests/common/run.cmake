@@ -1,6 +1,11 @@
 # Runs one command and checks its exit status, its standard output and its standard error apart,
 # telling each difference on its own.
 #
+#   cmake -D PROBLEMS=file -P run.cmake
+#
+# fails at once with the text of PROBLEMS: the test could not be made (a text it needs was not
+# found), and says why. Otherwise:
+#
 #   cmake -D STATUS=0 -D INPUT=file -D STDOUT=file -D ERROR=file -D EXPECTED_ERROR=file
 #         [-D EXPECTED_OUTPUT=file] [-D PIPE_TO=command] [-D TIMEOUT=seconds]
 #         -D ARGUMENT_0=command [-D ARGUMENT_1=argument ...] -P run.cmake
@@ -12,6 +17,13 @@
 # status is then CMake's message that says so.
 
 cmake_minimum_required(VERSION 3.25)
+
+if(PROBLEMS)
+  file(READ ${PROBLEMS} problems)
+  # Told unchanged on standard error first: a fatal message would re-wrap the lines.
+  message(NOTICE "${problems}")
+  message(FATAL_ERROR "this test could not be made from the texts above")
+endif()
 
 set(command "")
 set(index 0)
@@ -41,18 +53,25 @@ if(overall MATCHES "timeout")
 endif()
 
 # Shows the difference between the files EXPECTED and ACTUAL, if any, and adds WHAT to `problems`.
+# `diff -u`, where the system has it, shows the lines that differ; otherwise both texts are shown.
+find_program(diff_command diff)
 function(compare what expected actual)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${actual}
                   RESULT_VARIABLE differs)
   if(differs)
-    file(READ ${expected} expected_text)
-    file(READ ${actual} actual_text)
     file(SIZE ${expected} expected_size)
     file(SIZE ${actual} actual_size)
-    # Told unchanged on standard error: a fatal message would re-wrap the lines.
     message(NOTICE "${what} differs from ${expected} (${expected_size} bytes expected, "
-                   "${actual_size} written, kept in ${actual}):\n"
-                   "--- expected ---\n${expected_text}\n--- written ---\n${actual_text}\n--- end ---")
+                   "${actual_size} written, kept in ${actual}):")
+    if(diff_command)
+      execute_process(COMMAND ${diff_command} -u --label expected --label written ${expected}
+                              ${actual})
+    else()
+      file(READ ${expected} expected_text)
+      file(READ ${actual} actual_text)
+      # Told unchanged on standard error: a fatal message would re-wrap the lines.
+      message(NOTICE "--- expected ---\n${expected_text}\n--- written ---\n${actual_text}\n--- end ---")
+    endif()
     set(problems ${problems} "${what}" PARENT_SCOPE)
   endif()
 endfunction()
