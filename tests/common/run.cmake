@@ -7,14 +7,16 @@
 # found), and says why. Otherwise:
 #
 #   cmake -D STATUS=0 -D INPUT=file -D STDOUT=file -D ERROR=file -D EXPECTED_ERROR=file
-#         [-D EXPECTED_OUTPUT=file] [-D PIPE_TO=command] [-D TIMEOUT=seconds]
-#         -D ARGUMENT_0=command [-D ARGUMENT_1=argument ...] -P run.cmake
+#         [-D EXPECTED_OUTPUT=file] [-D EXPECTED_REPORT=file] [-D PIPE_TO=command]
+#         [-D TIMEOUT=seconds] -D ARGUMENT_0=command [-D ARGUMENT_1=argument ...] -P run.cmake
 #
 # Standard input is read from INPUT; standard output goes to STDOUT, or through a pipe into the
 # command PIPE_TO, whose own output goes to STDOUT; standard error goes to ERROR.
 # Both outputs are compared as files, byte for byte: standard output with EXPECTED_OUTPUT, when it
-# is named, and standard error with EXPECTED_ERROR. A run that outlasts TIMEOUT is ended, and its
-# status is then CMake's message that says so.
+# is named, and standard error with EXPECTED_ERROR. With EXPECTED_REPORT, a file holding a regular
+# expression, standard error is not compared: standard output or standard error must match the
+# expression instead, as a tool's report of a fault does. A run that outlasts TIMEOUT is ended, and
+# its status is then CMake's message that says so.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -84,7 +86,19 @@ endif()
 if(EXPECTED_OUTPUT)
   compare("standard output" ${EXPECTED_OUTPUT} ${STDOUT})
 endif()
-compare("standard error" ${EXPECTED_ERROR} ${ERROR})
+if(EXPECTED_REPORT)
+  file(READ ${EXPECTED_REPORT} report)
+  file(READ ${STDOUT} output_text)
+  file(READ ${ERROR} error_text)
+  if(NOT output_text MATCHES "${report}" AND NOT error_text MATCHES "${report}")
+    # Told unchanged on standard error: a fatal message would re-wrap the lines.
+    message(NOTICE "neither output matches \"${report}\":\n--- standard output ---\n"
+                   "${output_text}\n--- standard error ---\n${error_text}\n--- end ---")
+    list(APPEND problems "report")
+  endif()
+else()
+  compare("standard error" ${EXPECTED_ERROR} ${ERROR})
+endif()
 if(problems)
   list(JOIN problems ", " differing)
   list(JOIN command " " shown)
