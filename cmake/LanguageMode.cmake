@@ -22,7 +22,9 @@ set(iterator_demo_mode_header ${CMAKE_CURRENT_LIST_DIR}/language_mode.hpp)
 if(CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
   set(iterator_demo_mode_include /FI${iterator_demo_mode_header})
 else()
-  set(iterator_demo_mode_include "SHELL:-include ${iterator_demo_mode_header}")
+  # The path joined to its option, as one argument: a path split at a blank, or read by a shell for
+  # its quotes, would name no file.
+  set(iterator_demo_mode_include "-include${iterator_demo_mode_header}")
 endif()
 
 function(iterator_demo_set_language_mode target standard)
