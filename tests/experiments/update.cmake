@@ -1,0 +1,218 @@
+# Remakes the changes in experiments/ after an edit of src/, and shows what it changed in them for
+# review: `cmake --build --preset default --target update-experiments`, whose target
+# (tests/experiments/CMakeLists.txt) runs this script as
+#
+#   cmake -D GIT=<git> -D SOURCE_DIR=<top folder> -D STACKS=<file> -D WORK=<folder> -P update.cmake
+#
+# STACKS holds the experiments of README.md, one a line, each as the names of the changes that its
+# test applies, in order. Each change is remade once, where an experiment first applies it: on the
+# sources of src/ with the changes before it applied, it is applied as it is, or, where its context
+# no longer fits, merged as git merges (git merge-file) with the edit made to src/ since the commit
+# that last changed experiments/, on whose sources every change applied. Then it is written anew by
+# git diff, with git's three lines of context, so that its line numbers and its context are those
+# of src/ as it is now. A change that conflicts with the edit of src/, or that no longer applies
+# after the others, is left as it was and named, and the script fails; the tests then fail for it
+# too, and it is mended by hand. A change whose own lines the edit touched also changes on the
+# page, which the page's test (Experiment.ChangesShown) then asks for.
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable GIT SOURCE_DIR STACKS WORK)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "update.cmake needs -D ${variable}=..., as its opening comment says")
+  endif()
+endforeach()
+set(experiments ${SOURCE_DIR}/experiments)
+
+# Runs git with the arguments after the keyword ARGS in FOLDER, kept out of any repository around
+# it, and sets `status`, `said` (its standard output) and `error`.
+function(run_git folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ARGS")
+  set(ceiling "$ENV{GIT_CEILING_DIRECTORIES}")
+  set(ENV{GIT_CEILING_DIRECTORIES} ${WORK})
+  execute_process(
+    COMMAND ${GIT} ${arg_ARGS}
+    WORKING_DIRECTORY ${folder}
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE error_output)
+  set(ENV{GIT_CEILING_DIRECTORIES} "${ceiling}")
+  set(status
+      ${result}
+      PARENT_SCOPE)
+  set(said
+      "${output}"
+      PARENT_SCOPE)
+  set(error
+      "${error_output}"
+      PARENT_SCOPE)
+endfunction()
+
+file(
+  GLOB source_names
+  RELATIVE ${SOURCE_DIR}/src
+  ${SOURCE_DIR}/src/*)
+file(REMOVE_RECURSE ${WORK})
+
+# The sources on which every change applied: those of the last commit that changed experiments/.
+execute_process(
+  COMMAND ${GIT} log -1 --format=%H -- experiments
+  WORKING_DIRECTORY ${SOURCE_DIR}
+  RESULT_VARIABLE failed
+  OUTPUT_VARIABLE base_commit
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(failed OR NOT base_commit)
+  set(base_commit HEAD)
+endif()
+foreach(source_name IN LISTS source_names)
+  execute_process(
+    COMMAND ${GIT} show ${base_commit}:src/${source_name}
+    WORKING_DIRECTORY ${SOURCE_DIR}
+    RESULT_VARIABLE failed
+    OUTPUT_VARIABLE text)
+  if(NOT failed)
+    file(WRITE ${WORK}/base/src/${source_name} "${text}")
+  endif()
+  # A checkout may end the lines with a carriage return and a line feed; the changes do not.
+  file(READ ${SOURCE_DIR}/src/${source_name} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  file(WRITE ${WORK}/now/src/${source_name} "${text}")
+endforeach()
+
+# Sets `applied` where the change CHANGE applies to the sources in FROM, whose copy in TO it then
+# changes; sets `error` to what git says where it does not.
+function(apply change from to)
+  file(REMOVE_RECURSE ${to})
+  file(COPY ${from}/src DESTINATION ${to})
+  run_git(${to} ARGS apply ${change})
+  set(error
+      "${error}"
+      PARENT_SCOPE)
+  if(status EQUAL 0)
+    set(applied
+        TRUE
+        PARENT_SCOPE)
+  else()
+    set(applied
+        FALSE
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Sets `remade` to the change that turns the sources in FROM into those in TO, as git diff writes
+# it, without its `index` lines, whose object names change with every edit of a source.
+function(remake from to)
+  set(text "")
+  foreach(source_name IN LISTS source_names)
+    file(READ ${from}/src/${source_name} before)
+    file(READ ${to}/src/${source_name} after)
+    if(NOT before STREQUAL after)
+      set(folder ${WORK}/diff)
+      file(REMOVE_RECURSE ${folder})
+      file(WRITE ${folder}/a/src/${source_name} "${before}")
+      file(WRITE ${folder}/b/src/${source_name} "${after}")
+      # Every setting that shapes the text is named: a maintainer's own git configuration (another
+      # algorithm, other prefixes, blank lines without their blank) must not change the files.
+      run_git(
+        ${folder}
+        ARGS
+        -c
+        diff.suppressBlankEmpty=false
+        diff
+        --no-index
+        --no-prefix
+        --no-color
+        --no-ext-diff
+        --no-renames
+        --diff-algorithm=myers
+        --inter-hunk-context=0
+        -U3
+        a/src/${source_name}
+        b/src/${source_name})
+      string(REGEX REPLACE "\nindex [^\n]*\n" "\n" said "${said}")
+      string(APPEND text "${said}")
+    endif()
+  endforeach()
+  set(remade
+      "${text}"
+      PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${STACKS} stacks)
+set(done "")
+set(problems "")
+set(step 0)
+foreach(stack IN LISTS stacks)
+  string(REPLACE " " ";" stack "${stack}")
+  set(old_before ${WORK}/base)
+  set(new_before ${WORK}/now)
+  set(old_usable TRUE)
+  set(applied_before "")
+  foreach(name IN LISTS stack)
+    math(EXPR step "${step} + 1")
+    set(old_after ${WORK}/${step}/old)
+    set(new_after ${WORK}/${step}/new)
+    set(original ${experiments}/${name})
+    if(old_usable)
+      apply(${original} ${old_before} ${old_after})
+      set(old_usable ${applied})
+    endif()
+    if(name IN_LIST done)
+      apply(${WORK}/made/${name} ${new_before} ${new_after})
+      if(NOT applied)
+        string(APPEND problems "${name}, as remade, does not apply after ${applied_before}:\n"
+               "${error}")
+        break()
+      endif()
+    else()
+      apply(${original} ${new_before} ${new_after})
+      if(NOT applied)
+        if(NOT old_usable)
+          string(APPEND problems "${name} applies neither to src/ after ${applied_before} nor to "
+                 "src/ as of ${base_commit}:\n${error}")
+          break()
+        endif()
+        set(conflicts "")
+        foreach(source_name IN LISTS source_names)
+          file(READ ${old_before}/src/${source_name} before)
+          file(READ ${old_after}/src/${source_name} after)
+          if(NOT before STREQUAL after)
+            run_git(
+              ${WORK}
+              ARGS
+              merge-file
+              -p
+              ${old_after}/src/${source_name}
+              ${old_before}/src/${source_name}
+              ${new_before}/src/${source_name})
+            file(WRITE ${new_after}/src/${source_name} "${said}")
+            if(NOT status EQUAL 0)
+              string(APPEND conflicts " src/${source_name}")
+            endif()
+          endif()
+        endforeach()
+        if(conflicts)
+          string(APPEND problems "${name} conflicts with the edit of${conflicts} since "
+                 "${base_commit}: mend it by hand\n")
+          break()
+        endif()
+      endif()
+      remake(${new_before} ${new_after})
+      file(WRITE ${WORK}/made/${name} "${remade}")
+      list(APPEND done ${name})
+    endif()
+    set(old_before ${old_after})
+    set(new_before ${new_after})
+    string(APPEND applied_before " ${name}")
+  endforeach()
+endforeach()
+
+foreach(name IN LISTS done)
+  file(COPY_FILE ${WORK}/made/${name} ${experiments}/${name} ONLY_IF_DIFFERENT)
+endforeach()
+execute_process(COMMAND ${GIT} --no-pager diff --stat -- experiments
+                WORKING_DIRECTORY ${SOURCE_DIR})
+execute_process(COMMAND ${GIT} --no-pager diff -- experiments WORKING_DIRECTORY ${SOURCE_DIR})
+if(problems)
+  message(FATAL_ERROR "Not remade, and left as they were:\n${problems}")
+endif()
