@@ -5,15 +5,19 @@
 #   cmake -D GIT=<git> -D SOURCE_DIR=<top folder> -D STACKS=<file> -D WORK=<folder> -P update.cmake
 #
 # STACKS holds the experiments of README.md, one a line, each as the names of the changes that its
-# test applies, in order. Each change is remade once, where an experiment first applies it: on the
-# sources of src/ with the changes before it applied, it is applied as it is, or, where its context
-# no longer fits, merged as git merges (git merge-file) with the edit made to src/ since the commit
-# that last changed experiments/, on whose sources every change applied. Then it is written anew by
-# git diff, with git's three lines of context, so that its line numbers and its context are those
-# of src/ as it is now. A change that conflicts with the edit of src/, or that no longer applies
-# after the others, is left as it was and named, and the script fails; the tests then fail for it
-# too, and it is mended by hand. A change whose own lines the edit touched also changes on the
-# page, which the page's test (Experiment.ChangesShown) then asks for.
+# test applies, in order. Each change is remade once, where an experiment first applies it, on the
+# sources of src/ with the changes before it applied: it is applied as it is; or, where its context
+# no longer fits, it is merged, as git merges (git merge-file), with the edit made to src/ since
+# the last commit that changed experiments/, whose changes applied to its sources. Where the change
+# and the edit touch neighbouring lines, which git merge-file takes for a conflict, the edit is
+# carried onto the changed source by git apply without context (-C0), and the script names that
+# change for review. Then the change is written anew by git diff, with git's three lines of
+# context, so that its line numbers and its context are those of src/ as it is now; the script
+# ends with git diff of experiments/. A change that conflicts with the edit, or that no longer
+# applies after the others, is left as it was and named, and the script fails; the tests then fail
+# for it too, and it is mended by hand. Where the edit changed a line that a change takes out, the
+# change's lines change too, and so must the page, whose test, Experiment.ChangesShown, says so.
+# Run again, the script changes nothing.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -73,10 +77,27 @@ foreach(source_name IN LISTS source_names)
   if(NOT failed)
     file(WRITE ${WORK}/base/src/${source_name} "${text}")
   endif()
+
   # A checkout may end the lines with a carriage return and a line feed; the changes do not.
   file(READ ${SOURCE_DIR}/src/${source_name} text)
   string(REPLACE "\r\n" "\n" text "${text}")
   file(WRITE ${WORK}/now/src/${source_name} "${text}")
+endforeach()
+
+file(
+  GLOB change_names
+  RELATIVE ${experiments}
+  ${experiments}/*.diff)
+foreach(name IN LISTS change_names)
+  execute_process(
+    COMMAND ${GIT} show ${base_commit}:experiments/${name}
+    WORKING_DIRECTORY ${SOURCE_DIR}
+    RESULT_VARIABLE failed
+    OUTPUT_VARIABLE text
+    ERROR_QUIET)
+  if(NOT failed)
+    file(WRITE ${WORK}/base/experiments/${name} "${text}")
+  endif()
 endforeach()
 
 # Sets `applied` where the change CHANGE applies to the sources in FROM, whose copy in TO it then
@@ -99,39 +120,105 @@ function(apply change from to)
   endif()
 endfunction()
 
-# Sets `remade` to the change that turns the sources in FROM into those in TO, as git diff writes
-# it, without its `index` lines, whose object names change with every edit of a source.
+# Sets `file_diff` to the change of src/SOURCE_NAME from the text of the file BEFORE to that of
+# AFTER, as git diff writes it, without its `index` line, whose object names change with every edit
+# of a source; to nothing where the two are the same. Sets `file_lines` to its lines that begin
+# with "-" or "+" but for the names of the file: what it changes, wherever it changes it.
+function(diff_file before after source_name)
+  set(file_diff
+      ""
+      PARENT_SCOPE)
+  set(file_lines
+      ""
+      PARENT_SCOPE)
+  file(READ ${before} before_text)
+  file(READ ${after} after_text)
+  if(before_text STREQUAL after_text)
+    return()
+  endif()
+  set(folder ${WORK}/diff)
+  file(REMOVE_RECURSE ${folder})
+  file(WRITE ${folder}/a/src/${source_name} "${before_text}")
+  file(WRITE ${folder}/b/src/${source_name} "${after_text}")
+  # Every setting that shapes the text is named: a maintainer's own git configuration (another
+  # algorithm, other prefixes, blank lines without their blank) must not change the files.
+  run_git(
+    ${folder}
+    ARGS
+    -c
+    diff.suppressBlankEmpty=false
+    diff
+    --no-index
+    --no-prefix
+    --no-color
+    --no-ext-diff
+    --no-renames
+    --diff-algorithm=myers
+    --inter-hunk-context=0
+    -U3
+    a/src/${source_name}
+    b/src/${source_name})
+  string(REGEX REPLACE "\nindex [^\n]*\n" "\n" said "${said}")
+  set(file_diff
+      "${said}"
+      PARENT_SCOPE)
+  string(REGEX REPLACE "\n(---|\\+\\+\\+) [^\n]*" "" lines "\n${said}")
+  string(REGEX REPLACE "\n[^-+][^\n]*" "" lines "${lines}")
+  set(file_lines
+      "${lines}"
+      PARENT_SCOPE)
+endfunction()
+
+# Sets `merged` where the file TRIED, made from the sources OLD_BEFORE, OLD_AFTER (those with the
+# change) and NEW_BEFORE (those with the edit) of src/SOURCE_NAME, makes the same change as
+# OLD_AFTER and the same edit: the lines that it takes out and puts in, in order.
+function(check_merge tried source_name)
+  diff_file(${new_before}/src/${source_name} ${tried} ${source_name})
+  set(change_kept "${file_lines}")
+  diff_file(${old_after}/src/${source_name} ${tried} ${source_name})
+  set(edit_kept "${file_lines}")
+  diff_file(${old_before}/src/${source_name} ${old_after}/src/${source_name} ${source_name})
+  set(change "${file_lines}")
+  diff_file(${old_before}/src/${source_name} ${new_before}/src/${source_name} ${source_name})
+  if(change_kept STREQUAL change AND edit_kept STREQUAL file_lines)
+    set(merged
+        TRUE
+        PARENT_SCOPE)
+  else()
+    set(merged
+        FALSE
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Sets `merged` where git apply -C0 applies the change of src/SOURCE_NAME from the file FROM to the
+# file TO onto the file ONTO, so that the result, in TRIED, passes check_merge.
+function(carry from to onto tried source_name)
+  set(merged
+      FALSE
+      PARENT_SCOPE)
+  diff_file(${from} ${to} ${source_name})
+  file(WRITE ${WORK}/carried.diff "${file_diff}")
+  set(folder ${WORK}/carry)
+  file(REMOVE_RECURSE ${folder})
+  file(MAKE_DIRECTORY ${folder}/src)
+  file(COPY_FILE ${onto} ${folder}/src/${source_name})
+  run_git(${folder} ARGS apply -C0 ${WORK}/carried.diff)
+  if(status EQUAL 0)
+    file(COPY_FILE ${folder}/src/${source_name} ${tried})
+    check_merge(${tried} ${source_name})
+    set(merged
+        ${merged}
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Sets `remade` to the change that turns the sources in FROM into those in TO.
 function(remake from to)
   set(text "")
   foreach(source_name IN LISTS source_names)
-    file(READ ${from}/src/${source_name} before)
-    file(READ ${to}/src/${source_name} after)
-    if(NOT before STREQUAL after)
-      set(folder ${WORK}/diff)
-      file(REMOVE_RECURSE ${folder})
-      file(WRITE ${folder}/a/src/${source_name} "${before}")
-      file(WRITE ${folder}/b/src/${source_name} "${after}")
-      # Every setting that shapes the text is named: a maintainer's own git configuration (another
-      # algorithm, other prefixes, blank lines without their blank) must not change the files.
-      run_git(
-        ${folder}
-        ARGS
-        -c
-        diff.suppressBlankEmpty=false
-        diff
-        --no-index
-        --no-prefix
-        --no-color
-        --no-ext-diff
-        --no-renames
-        --diff-algorithm=myers
-        --inter-hunk-context=0
-        -U3
-        a/src/${source_name}
-        b/src/${source_name})
-      string(REGEX REPLACE "\nindex [^\n]*\n" "\n" said "${said}")
-      string(APPEND text "${said}")
-    endif()
+    diff_file(${from}/src/${source_name} ${to}/src/${source_name} ${source_name})
+    string(APPEND text "${file_diff}")
   endforeach()
   set(remade
       "${text}"
@@ -141,6 +228,7 @@ endfunction()
 file(STRINGS ${STACKS} stacks)
 set(done "")
 set(problems "")
+set(carried "")
 set(step 0)
 foreach(stack IN LISTS stacks)
   string(REPLACE " " ";" stack "${stack}")
@@ -154,7 +242,11 @@ foreach(stack IN LISTS stacks)
     set(new_after ${WORK}/${step}/new)
     set(original ${experiments}/${name})
     if(old_usable)
-      apply(${original} ${old_before} ${old_after})
+      set(committed ${WORK}/base/experiments/${name})
+      if(NOT EXISTS ${committed})
+        set(committed ${original})
+      endif()
+      apply(${committed} ${old_before} ${old_after})
       set(old_usable ${applied})
     endif()
     if(name IN_LIST done)
@@ -172,11 +264,16 @@ foreach(stack IN LISTS stacks)
                  "src/ as of ${base_commit}:\n${error}")
           break()
         endif()
+        # Each source that the change changes is merged, as git merge-file merges. Where the
+        # change and the edit touch neighbouring lines, which git merge-file takes for a conflict,
+        # the edit is carried onto the changed source, or else the change onto the edited one, by
+        # git apply without the context that the other altered (-C0); the result is kept where it
+        # makes the same change and the same edit, line for line, and named for review.
         set(conflicts "")
         foreach(source_name IN LISTS source_names)
-          file(READ ${old_before}/src/${source_name} before)
-          file(READ ${old_after}/src/${source_name} after)
-          if(NOT before STREQUAL after)
+          set(tried ${new_after}/src/${source_name})
+          diff_file(${old_before}/src/${source_name} ${old_after}/src/${source_name} ${source_name})
+          if(file_diff)
             run_git(
               ${WORK}
               ARGS
@@ -185,9 +282,19 @@ foreach(stack IN LISTS stacks)
               ${old_after}/src/${source_name}
               ${old_before}/src/${source_name}
               ${new_before}/src/${source_name})
-            file(WRITE ${new_after}/src/${source_name} "${said}")
+            file(WRITE ${tried} "${said}")
             if(NOT status EQUAL 0)
-              string(APPEND conflicts " src/${source_name}")
+              carry(${old_before}/src/${source_name} ${new_before}/src/${source_name}
+                    ${old_after}/src/${source_name} ${tried} ${source_name})
+              if(NOT merged)
+                carry(${old_before}/src/${source_name} ${old_after}/src/${source_name}
+                      ${new_before}/src/${source_name} ${tried} ${source_name})
+              endif()
+              if(merged)
+                string(APPEND carried "${name}: src/${source_name}, merged by git apply -C0\n")
+              else()
+                string(APPEND conflicts " src/${source_name}")
+              endif()
             endif()
           endif()
         endforeach()
@@ -213,6 +320,9 @@ endforeach()
 execute_process(COMMAND ${GIT} --no-pager diff --stat -- experiments
                 WORKING_DIRECTORY ${SOURCE_DIR})
 execute_process(COMMAND ${GIT} --no-pager diff -- experiments WORKING_DIRECTORY ${SOURCE_DIR})
+if(carried)
+  message(NOTICE "Review these in the diff above:\n${carried}")
+endif()
 if(problems)
   message(FATAL_ERROR "Not remade, and left as they were:\n${problems}")
 endif()
