@@ -1,7 +1,7 @@
 # Checks that a build folder's test step runs every test of the folder, so that a green run cannot
 # hide a test that a filter left out, or a folder of tests no longer added:
 #
-#   cmake -D BUILD=build/default -D "LABELS=unit;program" [-D PRESET=default]
+#   cmake -D BUILD=build/default -D LABELS=unit,program [-D PRESET=default]
 #         -P .ci/every-test-ran.cmake
 #
 # run in the top folder, before or after the tests. It reads CTest's own listings: of the folder
@@ -32,7 +32,14 @@ function(list_tests out)
   if(count GREATER 0)
     math(EXPR last "${count} - 1")
     foreach(index RANGE ${last})
-      string(JSON name GET "${listing}" tests ${index} name)
+      string(
+        JSON
+        name
+        GET
+        "${listing}"
+        tests
+        ${index}
+        name)
       list(APPEND names "${name}")
       set(labels "")
       set(disabled FALSE)
@@ -40,7 +47,15 @@ function(list_tests out)
       if(NOT none AND property_count GREATER 0)
         math(EXPR last_property "${property_count} - 1")
         foreach(property_index RANGE ${last_property})
-          string(JSON property GET "${listing}" tests ${index} properties ${property_index})
+          string(
+            JSON
+            property
+            GET
+            "${listing}"
+            tests
+            ${index}
+            properties
+            ${property_index})
           string(JSON property_name GET "${property}" name)
           if(property_name STREQUAL "LABELS")
             string(JSON label_count LENGTH "${property}" value)
@@ -57,7 +72,15 @@ function(list_tests out)
       # A disabled test's command echoes its reason: the last word of the command.
       string(JSON word_count LENGTH "${listing}" tests ${index} command)
       math(EXPR last_word "${word_count} - 1")
-      string(JSON reason GET "${listing}" tests ${index} command ${last_word})
+      string(
+        JSON
+        reason
+        GET
+        "${listing}"
+        tests
+        ${index}
+        command
+        ${last_word})
       foreach(field labels disabled reason)
         set(TEST_${name}_${field}
             "${${field}}"
@@ -70,6 +93,7 @@ function(list_tests out)
       PARENT_SCOPE)
 endfunction()
 
+string(REPLACE "," ";" LABELS "${LABELS}")
 list_tests(all ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD})
 set(problems "")
 if(PRESET)
