@@ -314,9 +314,21 @@ foreach(stack IN LISTS stacks)
   endforeach()
 endforeach()
 
+set(rewritten "")
 foreach(name IN LISTS done)
-  file(COPY_FILE ${WORK}/made/${name} ${experiments}/${name} ONLY_IF_DIFFERENT)
+  file(READ ${WORK}/made/${name} made)
+  file(READ ${experiments}/${name} kept)
+  if(NOT made STREQUAL kept)
+    file(COPY_FILE ${WORK}/made/${name} ${experiments}/${name})
+    string(APPEND rewritten " ${name}")
+  endif()
 endforeach()
+if(NOT rewritten)
+  set(rewritten " none")
+endif()
+message(NOTICE
+        "Rewritten in experiments/:${rewritten}. The changes of experiments/ since the last "
+        "commit:")
 execute_process(COMMAND ${GIT} --no-pager diff --stat -- experiments
                 WORKING_DIRECTORY ${SOURCE_DIR})
 execute_process(COMMAND ${GIT} --no-pager diff -- experiments WORKING_DIRECTORY ${SOURCE_DIR})
