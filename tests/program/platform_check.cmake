@@ -20,7 +20,7 @@ if(ITERATOR_DEMO_PLATFORM_MACRO)
       NOTICE
       "platform_check.cmake: the compiler does not define ${macro}, "
       "which ITERATOR_DEMO_PLATFORM_MACRO names, so this build is not for its preset's platform: "
-      "configure a new build folder with the preset's own flags and toolchain file "
+      "configure afresh with the preset's own flags and toolchain file "
       "(cmake --preset NAME --fresh)")
     message(FATAL_ERROR "the platform check failed, as the line above says")
   endif()
