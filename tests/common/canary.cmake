@@ -7,7 +7,8 @@
 # finding for that fault: the fixture's file, the line where the tool gives one, and the check or
 # kind of fault that the tool names, each text written by hand as the tool writes it, never a
 # pattern. A tool that complained of something else, such as a fixture it could not find, writes
-# none of it, and fails the canary.
+# none of it, and fails the canary. Where the tool's whole output is its finding, as strace's is,
+# the canary compares it whole instead, as any run does (tests/writes).
 
 include_guard(GLOBAL)
 
