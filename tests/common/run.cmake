@@ -18,9 +18,9 @@
 # Each failure ends with one line of run.cmake's own, which tests/CMakeLists.txt's
 # iterator_demo_expect_verdict matches, and which no layout of CMake's wraps:
 #
-#   run.cmake: FAILED: unexpected exit status, standard output, standard error, finding from: <command>
+#   run.cmake: FAILED: unexpected exit status, standard output, finding from: <the command>
 #
-# naming those that differ, each told in detail above it; then the script stops with an error.
+# naming those of the exit status, standard output, standard error and finding that differ, each told in detail above it; then the script stops with an error.
 
 cmake_minimum_required(VERSION 3.25)
 
