@@ -20,7 +20,8 @@
 #
 #   run.cmake: FAILED: unexpected exit status, standard output, finding from: <the command>
 #
-# naming those of the exit status, standard output, standard error and finding that differ, each told in detail above it; then the script stops with an error.
+# naming those of the exit status, standard output, standard error and finding that differ, each
+# told in detail above it; then the script stops with an error.
 
 cmake_minimum_required(VERSION 3.25)
 
