@@ -10,8 +10,9 @@
 # no longer fits, it is merged, as git merges (git merge-file), with the edit made to src/ since
 # the last commit that changed experiments/, whose changes applied to its sources. Where the change
 # and the edit touch neighbouring lines, which git merge-file takes for a conflict, the edit is
-# carried onto the changed source by git apply without context (-C0), and the script names that
-# change for review. Then the change is written anew by git diff, with git's three lines of
+# carried onto the change by git apply without context (-C0): within each conflict, or else on the
+# whole source, or else the change onto the edit; a result is kept only where it makes the same
+# change and the same edit, line for line, and the script names that change for review. Then the change is written anew by git diff, with git's three lines of
 # context, so that its line numbers and its context are those of src/ as it is now; the script
 # ends with git diff of experiments/. A change that conflicts with the edit, or that no longer
 # applies after the others, is left as it was and named, and the script fails; the tests then fail
@@ -191,9 +192,79 @@ function(check_merge tried source_name)
   endif()
 endfunction()
 
+# Sets `merged` where git merge-file's conflicts between the change and the edit of src/SOURCE_NAME
+# can each be resolved by carrying the edit's part of it (from the base's lines to the edit's) onto
+# the change's lines by git apply -C0, within the conflict alone, so that the result, in TRIED,
+# passes check_merge. A conflict of two insertions at one place, whose order nothing decides, is
+# not resolved.
+function(merge_by_regions tried source_name)
+  set(merged
+      FALSE
+      PARENT_SCOPE)
+  run_git(
+    ${WORK}
+    ARGS
+    merge-file
+    -p
+    --diff3
+    -L
+    change
+    -L
+    base
+    -L
+    edit
+    ${old_after}/src/${source_name}
+    ${old_before}/src/${source_name}
+    ${new_before}/src/${source_name})
+  set(rest "${said}")
+  set(result "")
+  set(folder ${WORK}/region)
+  while(TRUE)
+    string(FIND "${rest}" "<<<<<<< change\n" start)
+    if(start EQUAL -1)
+      string(APPEND result "${rest}")
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${start} before)
+    string(APPEND result "${before}")
+    math(EXPR start "${start} + 15")
+    string(SUBSTRING "${rest}" ${start} -1 rest)
+    set(parts "")
+    foreach(marker "||||||| base\n" "=======\n" ">>>>>>> edit\n")
+      string(FIND "${rest}" "${marker}" end)
+      if(end EQUAL -1)
+        return()
+      endif()
+      string(SUBSTRING "${rest}" 0 ${end} part)
+      string(LENGTH "${marker}" length)
+      math(EXPR end "${end} + ${length}")
+      string(SUBSTRING "${rest}" ${end} -1 rest)
+      list(LENGTH parts count)
+      file(WRITE ${folder}/${count} "${part}")
+      list(APPEND parts ${count})
+    endforeach()
+    file(READ ${folder}/1 base_part)
+    if(base_part STREQUAL "")
+      return()
+    endif()
+    carry(${folder}/1 ${folder}/2 ${folder}/0 ${folder}/resolved ${source_name} UNCHECKED)
+    if(NOT merged)
+      return()
+    endif()
+    file(READ ${folder}/resolved resolved)
+    string(APPEND result "${resolved}")
+  endwhile()
+  file(WRITE ${tried} "${result}")
+  check_merge(${tried} ${source_name})
+  set(merged
+      ${merged}
+      PARENT_SCOPE)
+endfunction()
+
 # Sets `merged` where git apply -C0 applies the change of src/SOURCE_NAME from the file FROM to the
 # file TO onto the file ONTO, so that the result, in TRIED, passes check_merge.
 function(carry from to onto tried source_name)
+  cmake_parse_arguments(PARSE_ARGV 5 arg "UNCHECKED" "" "")
   set(merged
       FALSE
       PARENT_SCOPE)
@@ -206,7 +277,11 @@ function(carry from to onto tried source_name)
   run_git(${folder} ARGS apply -C0 ${WORK}/carried.diff)
   if(status EQUAL 0)
     file(COPY_FILE ${folder}/src/${source_name} ${tried})
-    check_merge(${tried} ${source_name})
+    if(arg_UNCHECKED)
+      set(merged TRUE)
+    else()
+      check_merge(${tried} ${source_name})
+    endif()
     set(merged
         ${merged}
         PARENT_SCOPE)
@@ -264,11 +339,8 @@ foreach(stack IN LISTS stacks)
                  "src/ as of ${base_commit}:\n${error}")
           break()
         endif()
-        # Each source that the change changes is merged, as git merge-file merges. Where the
-        # change and the edit touch neighbouring lines, which git merge-file takes for a conflict,
-        # the edit is carried onto the changed source, or else the change onto the edited one, by
-        # git apply without the context that the other altered (-C0); the result is kept where it
-        # makes the same change and the same edit, line for line, and named for review.
+        # Each source that the change changes is merged, as git merge-file merges, or, where
+        # the change and the edit touch neighbouring lines, as the opening comment says.
         set(conflicts "")
         foreach(source_name IN LISTS source_names)
           set(tried ${new_after}/src/${source_name})
@@ -284,8 +356,11 @@ foreach(stack IN LISTS stacks)
               ${new_before}/src/${source_name})
             file(WRITE ${tried} "${said}")
             if(NOT status EQUAL 0)
-              carry(${old_before}/src/${source_name} ${new_before}/src/${source_name}
-                    ${old_after}/src/${source_name} ${tried} ${source_name})
+              merge_by_regions(${tried} ${source_name})
+              if(NOT merged)
+                carry(${old_before}/src/${source_name} ${new_before}/src/${source_name}
+                      ${old_after}/src/${source_name} ${tried} ${source_name})
+              endif()
               if(NOT merged)
                 carry(${old_before}/src/${source_name} ${old_after}/src/${source_name}
                       ${new_before}/src/${source_name} ${tried} ${source_name})
