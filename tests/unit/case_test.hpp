@@ -32,7 +32,7 @@ class CaseTest : public testing::Test {
 
 // Registers the test Fixture once for each case of TABLE, as SUITE.TEST/<case's name>, at FILE and
 // LINE, and returns true: called in the initialiser of a constant at namespace scope, it registers
-// them before main runs, as TEST_P does.
+// them before main runs, as TEST does.
 template <typename Fixture, typename Case, std::size_t size>
 bool RegisterEachCase(const char* suite, const char* test, const Case (&table)[size],
                       const char* file, int line) {
