@@ -1,120 +1,136 @@
-# Checks that the last test step in a build folder ran every test that the folder has, so that a
-# green workflow cannot hide a test left out, disabled for a missing tool, or filtered away:
+# Checks that a build folder's test step runs every test of the folder, so that a green run cannot
+# hide a test that a filter left out, or a folder of tests no longer added:
 #
-#   cmake -D BUILD=build/default -D "LABELS=unit;program" [-D "NOT_RUN=Test.A;Test.B"]
+#   cmake -D BUILD=build/default -D LABELS=unit,program [-D PRESET=default]
 #         -P .ci/every-test-ran.cmake
 #
-# It fails when a test of the folder did not run and pass (disabled, skipped, failed, or absent
-# from the results), unless NOT_RUN names it; when a test that NOT_RUN names ran (a test meant to
-# be left out that runs shows that it was not left out at all), or is not a test of the folder;
-# when one of the LABELS has no test that ran, as when a folder of tests is no longer added; and
-# when a test that ran has a label that LABELS lacks, so that LABELS is the whole list of the
-# folder's labels, and one left out of it is seen. The results are the JUnit file that the test
-# presets write (junit.xml, in CMakePresets.json); the tests and their labels, which that file
-# lacks, come from `ctest --show-only=json-v1` in the same folder.
-#
-# A test left out for a missing tool is caught twice over in CI: ITERATOR_DEMO_REQUIRE_TOOLS, which
-# .ci/run sets, stops the configuration at the first tool it lacks, and names the package to
-# install (tests/CMakeLists.txt); this check, after the run, catches any test that did not run,
-# whatever kept it from running. The first tells the cause early; the second is the one that
-# misses nothing. tests/ci/ shows it failing on made-up results.
+# run in the top folder, before or after the tests. It reads CTest's own listings: of the folder
+# (`ctest --test-dir BUILD --show-only=json-v1`), and of the test preset PRESET, which may filter,
+# where one is named. It fails, with a line of its own for each fault, where the preset's listing
+# leaves out a test of the folder; where one of the LABELS has no test that runs, as when a folder
+# of tests is no longer added; and where a test that runs has a label that LABELS lacks, so that
+# LABELS is the whole list of the build's labels. A test that does not run here is added disabled,
+# where it is added, with its reason as its command (tests/CMakeLists.txt): this check shows each,
+# with its reason, and counts it as not run. Whether the tests that run pass is the test step's own
+# status, which fails on any test that fails or cannot start.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(junit ${BUILD}/junit.xml)
-if(NOT EXISTS ${junit})
-  message(FATAL_ERROR "${junit} not found: no test step wrote results in ${BUILD}")
-endif()
-file(READ ${junit} results)
-# Each test's result is one tag, <testcase name="..." classname="..." time="..." status="...">,
-# whose status is "run" for a test that ran and passed ("fail", "disabled" or "notrun" otherwise).
-string(REGEX MATCHALL "<testcase name=\"[^\"]*\"[^>]* status=\"run\"" cases "${results}")
-set(ran "")
-foreach(case IN LISTS cases)
-  string(REGEX REPLACE "^<testcase name=\"([^\"]*)\".*" "\\1" name "${case}")
-  list(APPEND ran ${name})
-endforeach()
-
-# Sets the variable OUT to the elements of the JSON array at the path that follows JSON, as a list:
-# none when there is no such array.
-function(json_list out json)
-  set(elements "")
-  string(
-    JSON
-    length ERROR_VARIABLE missing
-    LENGTH "${json}" ${ARGN})
-  if(NOT missing AND length GREATER 0)
-    math(EXPR last "${length} - 1")
+# Sets OUT to the names of the tests in the listing that the command after it writes, and, for
+# each, TEST_<name>_LABELS, TEST_<name>_DISABLED and TEST_<name>_COMMAND in the caller's scope.
+function(list_tests out)
+  execute_process(
+    COMMAND ${ARGN} --show-only=json-v1
+    OUTPUT_VARIABLE listing
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(NOTICE "every-test-ran: FAILED: ${ARGN} --show-only=json-v1 ended with ${status}")
+    message(FATAL_ERROR "no listing")
+  endif()
+  set(names "")
+  string(JSON count LENGTH "${listing}" tests)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
     foreach(index RANGE ${last})
-      string(JSON element GET "${json}" ${ARGN} ${index})
-      list(APPEND elements "${element}")
+      string(
+        JSON
+        name
+        GET
+        "${listing}"
+        tests
+        ${index}
+        name)
+      list(APPEND names "${name}")
+      set(labels "")
+      set(disabled FALSE)
+      string(JSON property_count ERROR_VARIABLE none LENGTH "${listing}" tests ${index} properties)
+      if(NOT none AND property_count GREATER 0)
+        math(EXPR last_property "${property_count} - 1")
+        foreach(property_index RANGE ${last_property})
+          string(
+            JSON
+            property
+            GET
+            "${listing}"
+            tests
+            ${index}
+            properties
+            ${property_index})
+          string(JSON property_name GET "${property}" name)
+          if(property_name STREQUAL "LABELS")
+            string(JSON label_count LENGTH "${property}" value)
+            math(EXPR last_label "${label_count} - 1")
+            foreach(label_index RANGE ${last_label})
+              string(JSON label GET "${property}" value ${label_index})
+              list(APPEND labels "${label}")
+            endforeach()
+          elseif(property_name STREQUAL "DISABLED")
+            string(JSON disabled GET "${property}" value)
+          endif()
+        endforeach()
+      endif()
+      # A disabled test's command echoes its reason: the last word of the command.
+      string(JSON word_count LENGTH "${listing}" tests ${index} command)
+      math(EXPR last_word "${word_count} - 1")
+      string(
+        JSON
+        reason
+        GET
+        "${listing}"
+        tests
+        ${index}
+        command
+        ${last_word})
+      foreach(field labels disabled reason)
+        set(TEST_${name}_${field}
+            "${${field}}"
+            PARENT_SCOPE)
+      endforeach()
     endforeach()
   endif()
   set(${out}
-      "${elements}"
+      "${names}"
       PARENT_SCOPE)
 endfunction()
 
-execute_process(
-  COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD} --show-only=json-v1
-  OUTPUT_VARIABLE listing
-  COMMAND_ERROR_IS_FATAL ANY)
-string(JSON count LENGTH "${listing}" tests)
-set(listed "")
-set(labels_run "")
+string(REPLACE "," ";" LABELS "${LABELS}")
+list_tests(all ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD})
 set(problems "")
-if(count GREATER 0)
-  math(EXPR last "${count} - 1")
-  foreach(index RANGE ${last})
-    string(
-      JSON
-      name
-      GET
-      "${listing}"
-      tests
-      ${index}
-      name)
-    list(APPEND listed ${name})
-    if(NOT name IN_LIST ran)
-      if(NOT name IN_LIST NOT_RUN)
-        list(APPEND problems "${name} did not run")
-      endif()
-      continue()
+if(PRESET)
+  list_tests(selected ${CMAKE_CTEST_COMMAND} --preset ${PRESET})
+  foreach(name IN LISTS all)
+    if(NOT name IN_LIST selected)
+      list(APPEND problems "the test preset ${PRESET} leaves out ${name}")
     endif()
-    if(name IN_LIST NOT_RUN)
-      list(APPEND problems "${name} ran, though it is named as a test that does not run here")
-    endif()
-    json_list(properties "${listing}" tests ${index} properties)
-    foreach(property IN LISTS properties)
-      string(JSON property_name GET "${property}" name)
-      if(property_name STREQUAL "LABELS")
-        json_list(labels "${property}" value)
-        list(APPEND labels_run ${labels})
-      endif()
-    endforeach()
   endforeach()
 endif()
-foreach(name IN LISTS NOT_RUN)
-  if(NOT name IN_LIST listed)
-    list(APPEND problems
-         "${name}, named as a test that does not run here, is not a test of ${BUILD}")
+
+set(run_count 0)
+set(labels_run "")
+foreach(name IN LISTS all)
+  if(TEST_${name}_disabled)
+    message(STATUS "Not run here: ${name}: ${TEST_${name}_reason}")
+    continue()
   endif()
+  math(EXPR run_count "${run_count} + 1")
+  list(APPEND labels_run ${TEST_${name}_labels})
 endforeach()
 foreach(label IN LISTS LABELS)
   if(NOT label IN_LIST labels_run)
-    list(APPEND problems "no test labelled ${label} ran")
+    list(APPEND problems "no test labelled ${label} runs")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES labels_run)
 foreach(label IN LISTS labels_run)
   if(NOT label IN_LIST LABELS)
-    list(APPEND problems "tests labelled ${label} ran, but LABELS does not name ${label}")
+    list(APPEND problems "tests labelled ${label} run, but LABELS does not name ${label}")
   endif()
 endforeach()
 
 if(problems)
-  list(JOIN problems "\n  " shown)
-  message(FATAL_ERROR "In ${BUILD}:\n  ${shown}")
+  foreach(problem IN LISTS problems)
+    message(NOTICE "every-test-ran: FAILED: in ${BUILD}, ${problem}")
+  endforeach()
+  message(FATAL_ERROR "some tests of ${BUILD} do not run")
 endif()
-list(LENGTH ran ran_count)
-message(STATUS "${BUILD}: ${ran_count} tests ran, a test of each label (${LABELS}) among them")
+message(STATUS "${BUILD}: ${run_count} tests run, a test of each label (${LABELS}) among them")

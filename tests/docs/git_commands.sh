@@ -1,10 +1,14 @@
 #!/bin/sh
 # Runs the three git commands of README.md's Things to try, each read from commands.txt, in a new
 # repository that holds a copy of src/, as a learner's clone does, and says what a command left
-# wrong in src/. tests/docs/CMakeLists.txt fills in the folder of those files and git's own folder.
+# wrong in src/:
+#
+#   sh git_commands.sh FOLDER GIT_FOLDER
+#
+# FOLDER holds commands.txt, bar.diff and src/; GIT_FOLDER, the git that the build found.
 set -eu
-folder='@folder@'
-PATH='@git_folder@':$PATH
+folder=$1
+PATH=$2:$PATH
 unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
 
 fail() {

@@ -7,11 +7,20 @@
 # to the variable `problems` (lines of text, never a list: C++ is full of semicolons), and the test
 # that needed the text fails with it.
 
-set(ITERATOR_DEMO_README ${PROJECT_SOURCE_DIR}/README.md)
-set_property(
-  DIRECTORY
-  APPEND
-  PROPERTY CMAKE_CONFIGURE_DEPENDS ${ITERATOR_DEMO_README})
+# Run as a script, as .ci/run runs it, it writes the Quick start's commands to the file OUTPUT:
+#
+#   cmake -D OUTPUT=file -P tests/docs/readme.cmake
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_minimum_required(VERSION 3.25)
+  get_filename_component(ITERATOR_DEMO_README ${CMAKE_CURRENT_LIST_DIR}/../../README.md ABSOLUTE)
+else()
+  set(ITERATOR_DEMO_README ${PROJECT_SOURCE_DIR}/README.md)
+  set_property(
+    DIRECTORY
+    APPEND
+    PROPERTY CMAKE_CONFIGURE_DEPENDS ${ITERATOR_DEMO_README})
+endif()
 file(READ ${ITERATOR_DEMO_README} iterator_demo_readme)
 # A checkout may end the lines with a carriage return and a line feed.
 string(REPLACE "\r\n" "\n" iterator_demo_readme "${iterator_demo_readme}")
@@ -69,3 +78,13 @@ function(iterator_demo_readme_block variable heading language index)
       "${block}"
       PARENT_SCOPE)
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  set(problems "")
+  iterator_demo_readme_block(quick_start "## Quick start" sh 1)
+  if(problems)
+    message(NOTICE "readme.cmake: FAILED: ${problems}")
+    message(FATAL_ERROR "README.md's Quick start was not found")
+  endif()
+  file(WRITE ${OUTPUT} "${quick_start}\n")
+endif()
