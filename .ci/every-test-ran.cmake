@@ -4,7 +4,7 @@
 #   cmake -D BUILD=build/default -D LABELS=unit,program [-D PRESET=default]
 #         -P .ci/every-test-ran.cmake
 #
-# run in the top folder, before or after the tests. It reads CTest's own listings: of the folder
+# run in the top folder, after the build, before or after the tests. It reads CTest's own listings: of the folder
 # (`ctest --test-dir BUILD --show-only=json-v1`), and of the test preset PRESET, which may filter,
 # where one is named. It fails, with a line of its own for each fault, where the preset's listing
 # leaves out a test of the folder; where one of the LABELS has no test that runs, as when a folder
@@ -69,18 +69,22 @@ function(list_tests out)
           endif()
         endforeach()
       endif()
-      # A disabled test's command echoes its reason: the last word of the command.
-      string(JSON word_count LENGTH "${listing}" tests ${index} command)
-      math(EXPR last_word "${word_count} - 1")
-      string(
-        JSON
-        reason
-        GET
-        "${listing}"
-        tests
-        ${index}
-        command
-        ${last_word})
+      # A disabled test's command echoes its reason: the last word of the command. GoogleTest's
+      # stand-in for a test program not built yet has none.
+      set(reason "")
+      string(JSON word_count ERROR_VARIABLE no_command LENGTH "${listing}" tests ${index} command)
+      if(NOT no_command AND word_count GREATER 0)
+        math(EXPR last_word "${word_count} - 1")
+        string(
+          JSON
+          reason
+          GET
+          "${listing}"
+          tests
+          ${index}
+          command
+          ${last_word})
+      endif()
       foreach(field labels disabled reason)
         set(TEST_${name}_${field}
             "${${field}}"

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
+#include "case_test.hpp"
 #include "counting_new.hpp"
 #include "printers.hpp"
 #include "traversals.hpp"
@@ -24,7 +24,8 @@
 namespace {
 
 using iterator_demo_test::AllocationCount;
-using iterator_demo_test::CaseName;
+using iterator_demo_test::CaseTest;
+using iterator_demo_test::RegisterEachCase;
 
 using Strings = std::vector<std::string>;
 using Ints = std::list<int>;
@@ -46,13 +47,6 @@ struct WalkCase {
   void (*walk)(Strings& strings, Ints& ints);
 };
 
-// Data long enough that copying any of it allocates.
-class AllocationFreeWalk : public testing::TestWithParam<WalkCase> {
- protected:
-  Strings strings_{std::string(100, 'a'), std::string(200, 'b'), std::string(300, 'c')};
-  Ints ints_{1, 2, 3, 4, 3, 2};
-};
-
 const WalkCase kWalkCases[] = {
     {"WalkVector", [](Strings& strings, Ints&) { walkVector(strings); }},
     {"ForEachWithFunctor", [](Strings& strings, Ints&) { forEachWithFunctor(strings); }},
@@ -67,23 +61,33 @@ const WalkCase kWalkCases[] = {
      [](Strings&, Ints& ints) { TemplateFunctor<int>()(ints.back()); }},
 };
 
-// The walk writes its text, and the count of allocations does not move while it runs.
-TEST_P(AllocationFreeWalk, AllocatesNothing) {
-  ArrayBuffer written;
-  std::streambuf* const saved = std::cout.rdbuf(&written);
-  const std::size_t before = AllocationCount();
-  GetParam().walk(strings_, ints_);
-  const std::size_t during = AllocationCount() - before;
-  const bool fitted = std::cout.good();
-  std::cout.rdbuf(saved);  // which also clears the stream's state
+// The walk writes its text, and the count of allocations does not move while it runs, over data
+// long enough that copying any of it allocates.
+class AllocationFreeWalk : public CaseTest<WalkCase> {
+ public:
+  using CaseTest::CaseTest;
 
-  EXPECT_EQ(during, 0U);
-  EXPECT_TRUE(fitted) << "the walk's text did not fit in the buffer";
-  EXPECT_FALSE(written.text().empty());
-}
+ private:
+  void TestBody() override {
+    ArrayBuffer written;
+    std::streambuf* const saved = std::cout.rdbuf(&written);
+    const std::size_t before = AllocationCount();
+    GetParam().walk(strings_, ints_);
+    const std::size_t during = AllocationCount() - before;
+    const bool fitted = std::cout.good();
+    std::cout.rdbuf(saved);  // which also clears the stream's state
 
-INSTANTIATE_TEST_SUITE_P(Walks, AllocationFreeWalk, testing::ValuesIn(kWalkCases),
-                         CaseName<WalkCase>);
+    EXPECT_EQ(during, 0U);
+    EXPECT_TRUE(fitted) << "the walk's text did not fit in the buffer";
+    EXPECT_FALSE(written.text().empty());
+  }
+
+  Strings strings_{std::string(100, 'a'), std::string(200, 'b'), std::string(300, 'c')};
+  Ints ints_{1, 2, 3, 4, 3, 2};
+};
+
+[[maybe_unused]] const bool kAllocationFreeWalk = RegisterEachCase<AllocationFreeWalk>(
+    "Walks/AllocationFreeWalk", "AllocatesNothing", kWalkCases, __FILE__, __LINE__);
 
 // The counter sees a copy of either container, with one allocation at least for each long string
 // and for each node of the list: the test above could not pass for a routine that copied.
@@ -122,17 +126,21 @@ const FormCase kFormCases[] = {
     {"AlignedNoThrowArray", [] { delete[] new (std::nothrow) OverAligned[3]; }},
 };
 
-class AllocationCounterForm : public testing::TestWithParam<FormCase> {};
-
 // Every form of new-expression is counted once, whichever operator new it calls, and its block
 // goes back through the matching operator delete (a sanitizer build reports any mismatch).
-TEST_P(AllocationCounterForm, CountsEveryFormOfNew) {
-  const std::size_t before = AllocationCount();
-  GetParam().allocateAndFree();
-  EXPECT_EQ(AllocationCount() - before, 1U);
-}
+class AllocationCounterForm : public CaseTest<FormCase> {
+ public:
+  using CaseTest::CaseTest;
 
-INSTANTIATE_TEST_SUITE_P(Forms, AllocationCounterForm, testing::ValuesIn(kFormCases),
-                         CaseName<FormCase>);
+ private:
+  void TestBody() override {
+    const std::size_t before = AllocationCount();
+    GetParam().allocateAndFree();
+    EXPECT_EQ(AllocationCount() - before, 1U);
+  }
+};
+
+[[maybe_unused]] const bool kAllocationCounterForm = RegisterEachCase<AllocationCounterForm>(
+    "Forms/AllocationCounterForm", "CountsEveryFormOfNew", kFormCases, __FILE__, __LINE__);
 
 }  // namespace

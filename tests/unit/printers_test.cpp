@@ -10,13 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
+#include "case_test.hpp"
 #include "cout_capture.hpp"
 
 namespace {
 
-using iterator_demo_test::CaseName;
+using iterator_demo_test::CaseTest;
 using iterator_demo_test::CoutCapture;
+using iterator_demo_test::RegisterEachCase;
 using iterator_demo_test::WrittenBy;
 using namespace std::string_literals;
 
@@ -88,25 +89,28 @@ const StringCase kStringCases[] = {
     {"BlanksAndLineFeedsUnescaped", " a b\n\nc ", " a b\n\nc  ", " a b\n\nc  "},
 };
 
-// The printers' construction and destruction marks go to a capture of their own, so that each
-// test sees only what one call writes.
-class StringPrinters : public testing::TestWithParam<StringCase> {
- protected:
+// Functor writes what c_str() yields, up to the first NUL; TemplateFunctor<std::string> writes
+// every character. Both add one blank and quote or escape nothing. The printers' construction and
+// destruction marks go to a capture of their own, so that each test sees only what one call writes.
+class StringPrinters : public CaseTest<StringCase> {
+ public:
+  using CaseTest::CaseTest;
+
+ private:
+  void TestBody() override {
+    const StringCase& test = GetParam();
+    EXPECT_EQ(WrittenBy([&] { functor_(test.element); }), test.byFunctor);
+    EXPECT_EQ(WrittenBy([&] { templateFunctor_(test.element); }), test.byTemplateFunctor);
+  }
+
   CoutCapture marks_;
   const Functor functor_;
   const TemplateFunctor<std::string> templateFunctor_;
 };
 
-// Functor writes what c_str() yields, up to the first NUL; TemplateFunctor<std::string> writes
-// every character. Both add one blank and quote or escape nothing.
-TEST_P(StringPrinters, WriteTheElementFollowedByOneBlank) {
-  const StringCase& test = GetParam();
-  EXPECT_EQ(WrittenBy([&] { functor_(test.element); }), test.byFunctor);
-  EXPECT_EQ(WrittenBy([&] { templateFunctor_(test.element); }), test.byTemplateFunctor);
-}
-
-INSTANTIATE_TEST_SUITE_P(Elements, StringPrinters, testing::ValuesIn(kStringCases),
-                         CaseName<StringCase>);
+[[maybe_unused]] const bool kStringPrinters =
+    RegisterEachCase<StringPrinters>("Elements/StringPrinters", "WriteTheElementFollowedByOneBlank",
+                                     kStringCases, __FILE__, __LINE__);
 
 struct IntCase {
   const char* name;
@@ -122,17 +126,22 @@ const IntCase kIntCases[] = {
     {"Largest", INT_MAX, "2147483647 "},
 };
 
-class IntPrinter : public testing::TestWithParam<IntCase> {
- protected:
+// Plain decimal: a minus sign only for negative values, no plus sign, no padding.
+class IntPrinter : public CaseTest<IntCase> {
+ public:
+  using CaseTest::CaseTest;
+
+ private:
+  void TestBody() override {
+    EXPECT_EQ(WrittenBy([&] { printer_(GetParam().element); }), GetParam().written);
+  }
+
   CoutCapture marks_;
   const TemplateFunctor<int> printer_;
 };
 
-// Plain decimal: a minus sign only for negative values, no plus sign, no padding.
-TEST_P(IntPrinter, WritesTheValueInPlainDecimalFollowedByOneBlank) {
-  EXPECT_EQ(WrittenBy([&] { printer_(GetParam().element); }), GetParam().written);
-}
-
-INSTANTIATE_TEST_SUITE_P(Elements, IntPrinter, testing::ValuesIn(kIntCases), CaseName<IntCase>);
+[[maybe_unused]] const bool kIntPrinter = RegisterEachCase<IntPrinter>(
+    "Elements/IntPrinter", "WritesTheValueInPlainDecimalFollowedByOneBlank", kIntCases, __FILE__,
+    __LINE__);
 
 }  // namespace

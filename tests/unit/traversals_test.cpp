@@ -15,12 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.hpp"
+#include "case_test.hpp"
 #include "cout_capture.hpp"
 
 namespace {
 
-using iterator_demo_test::CaseName;
+using iterator_demo_test::CaseTest;
+using iterator_demo_test::RegisterEachCase;
 using iterator_demo_test::WrittenBy;
 using namespace std::string_literals;
 
@@ -45,16 +46,21 @@ const WalkCase kWalkCases[] = {
     {"Empty", {}, "\n  \n"},
 };
 
-class WalkVector : public testing::TestWithParam<WalkCase> {};
-
 // The elements on one line, each with its blank; the first element again on the next line, whole;
 // a closing line feed. An empty vector has no first element to repeat and gets only "\n  \n".
-TEST_P(WalkVector, WritesTheElementsThenTheFirstOneAgain) {
-  Strings strings = GetParam().strings;
-  EXPECT_EQ(WrittenBy([&] { walkVector(strings); }), GetParam().written);
-}
+class WalkVector : public CaseTest<WalkCase> {
+ public:
+  using CaseTest::CaseTest;
 
-INSTANTIATE_TEST_SUITE_P(Vectors, WalkVector, testing::ValuesIn(kWalkCases), CaseName<WalkCase>);
+ private:
+  void TestBody() override {
+    Strings strings = GetParam().strings;
+    EXPECT_EQ(WrittenBy([&] { walkVector(strings); }), GetParam().written);
+  }
+};
+
+[[maybe_unused]] const bool kWalkVector = RegisterEachCase<WalkVector>(
+    "Vectors/WalkVector", "WritesTheElementsThenTheFirstOneAgain", kWalkCases, __FILE__, __LINE__);
 
 struct ForEachCase {
   const char* name;
@@ -73,18 +79,24 @@ const ForEachCase kForEachCases[] = {
     {"NulInTheMiddle", {"a\0b"s, "c"}, "\n  a c \n--\n--\n--", "\n  a\0b c \n==\n==\n=="s},
 };
 
-class ForEachOverStrings : public testing::TestWithParam<ForEachCase> {};
-
 // One construction mark, every element with its blank, and three destruction marks (the named
 // printer, for_each's parameter and its returned copy), however many elements there are.
-TEST_P(ForEachOverStrings, WritesOneConstructionMarkTheElementsAndThreeDestructionMarks) {
-  Strings strings = GetParam().strings;
-  EXPECT_EQ(WrittenBy([&] { forEachWithFunctor(strings); }), GetParam().byFunctor);
-  EXPECT_EQ(WrittenBy([&] { forEachWithTemplateFunctor(strings); }), GetParam().byTemplateFunctor);
-}
+class ForEachOverStrings : public CaseTest<ForEachCase> {
+ public:
+  using CaseTest::CaseTest;
 
-INSTANTIATE_TEST_SUITE_P(Vectors, ForEachOverStrings, testing::ValuesIn(kForEachCases),
-                         CaseName<ForEachCase>);
+ private:
+  void TestBody() override {
+    Strings strings = GetParam().strings;
+    EXPECT_EQ(WrittenBy([&] { forEachWithFunctor(strings); }), GetParam().byFunctor);
+    EXPECT_EQ(WrittenBy([&] { forEachWithTemplateFunctor(strings); }),
+              GetParam().byTemplateFunctor);
+  }
+};
+
+[[maybe_unused]] const bool kForEachOverStrings = RegisterEachCase<ForEachOverStrings>(
+    "Vectors/ForEachOverStrings", "WritesOneConstructionMarkTheElementsAndThreeDestructionMarks",
+    kForEachCases, __FILE__, __LINE__);
 
 struct ListCase {
   const char* name;
@@ -98,15 +110,21 @@ const ListCase kListCases[] = {
     {"Extremes", {INT_MIN, -1, 0, INT_MAX}, "\n  -2147483648 -1 0 2147483647 \n==\n==\n=="},
 };
 
-class ForEachOverList : public testing::TestWithParam<ListCase> {};
-
 // The same routine walks a list of ints: values in the list's order, repeats included.
-TEST_P(ForEachOverList, WritesEveryValueInOrderBetweenTheMarks) {
-  Ints ints = GetParam().ints;
-  EXPECT_EQ(WrittenBy([&] { forEachWithTemplateFunctor(ints); }), GetParam().written);
-}
+class ForEachOverList : public CaseTest<ListCase> {
+ public:
+  using CaseTest::CaseTest;
 
-INSTANTIATE_TEST_SUITE_P(Lists, ForEachOverList, testing::ValuesIn(kListCases), CaseName<ListCase>);
+ private:
+  void TestBody() override {
+    Ints ints = GetParam().ints;
+    EXPECT_EQ(WrittenBy([&] { forEachWithTemplateFunctor(ints); }), GetParam().written);
+  }
+};
+
+[[maybe_unused]] const bool kForEachOverList = RegisterEachCase<ForEachOverList>(
+    "Lists/ForEachOverList", "WritesEveryValueInOrderBetweenTheMarks", kListCases, __FILE__,
+    __LINE__);
 
 // An element whose insertion throws.
 struct Refusing {};
