@@ -1,5 +1,5 @@
 # The one reader of README.md, for the tests that check what it shows and what it has the learner
-# type: the Quick start, the transcript, the commands of Things to try, the `git apply` commands
+# type: the Quick start, the transcript, the commands of Trying a change, the `git apply` commands
 # that make its changes, the lines of those changes that it shows (```diff blocks), and its
 # predictions. README.md is read at configure time, and a change to it configures
 # again.
