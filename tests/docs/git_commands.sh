@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs the three git commands of README.md's Things to try, each read from commands.txt, in a new
+# Runs the three git commands of README.md's Trying a change, each read from commands.txt, in a new
 # repository that holds a copy of src/, as a learner's clone does, and says what a command left
 # wrong in src/:
 #
@@ -29,7 +29,7 @@ git -c init.defaultBranch=main init -q
 git add src
 git -c user.name=learner -c user.email=learner@localhost -c commit.gpgsign=false \
   commit -q -m "src as committed"
-git apply "$folder/bar.diff" || fail "the \"|\" of Things to try does not apply to src/"
+git apply "$folder/bar.diff" || fail "the \"|\" of Trying a change does not apply to src/"
 
 run 1
 printf '// A change of an experiment.\n' >>src/traversals.hpp
