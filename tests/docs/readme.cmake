@@ -106,17 +106,17 @@ function(iterator_demo_readme_block variable heading language index)
 endfunction()
 
 # Sets VARIABLE to the names of the files in experiments/ that the INDEX-th (from 1) `git apply`
-# command under the heading line HEADING applies, in order: a ```sh block of one line,
-# "git apply experiments/NAME.diff ...", run in the clone's top folder, as the learner runs it.
+# command under the heading line HEADING applies, in order: a code span of the prose,
+# `git apply experiments/NAME.diff ...`, run in the clone's top folder, as the learner runs it.
 function(iterator_demo_readme_changes variable heading index)
   set(${variable}
       ""
       PARENT_SCOPE)
   iterator_demo_readme_part("${heading}")
-  set(opening "\n```sh\ngit apply ")
+  set(opening "`git apply experiments/")
   foreach(counted RANGE 1 ${index})
-    string(FIND "${part}" "${opening}" block_start)
-    if(block_start EQUAL -1)
+    string(FIND "${part}" "${opening}" command_start)
+    if(command_start EQUAL -1)
       if(part_found)
         string(APPEND problems "README.md has no `git apply` command number ${index} under "
                "\"${heading}\"\n")
@@ -126,13 +126,15 @@ function(iterator_demo_readme_changes variable heading index)
           PARENT_SCOPE)
       return()
     endif()
-    math(EXPR block_start "${block_start} + 7")
-    string(SUBSTRING "${part}" ${block_start} -1 part)
+    math(EXPR command_start "${command_start} + 1")
+    string(SUBSTRING "${part}" ${command_start} -1 part)
   endforeach()
-  string(FIND "${part}" "\n```" block_end)
-  string(SUBSTRING "${part}" 0 ${block_end} command)
+  string(FIND "${part}" "`" command_end)
+  string(SUBSTRING "${part}" 0 ${command_end} command)
+  # A command that the page wraps is one line to the learner's shell.
+  string(REPLACE "\n" " " command "${command}")
   if(NOT command MATCHES "^git apply( experiments/[A-Za-z0-9_.-]+[.]diff)+$")
-    string(APPEND problems "the command \"${command}\" under \"${heading}\" is not one line "
+    string(APPEND problems "the command \"${command}\" under \"${heading}\" is not "
            "\"git apply experiments/NAME.diff ...\"\n")
     set(problems
         "${problems}"
