@@ -1,10 +1,10 @@
 // Shows that a walk takes nothing from the free store: the traversal routines and the printers read
 // every element where it lies, and copy neither a container nor an element.
 //
-// The program is linked with counting_new.cpp, which replaces the global operator new with one that
-// counts its calls; that is why it is a test program of its own. The containers hold strings too
-// long for a string's internal buffer, and a list, so that a copy of either, or of one element,
-// would have to allocate and be counted.
+// The unit tests' program is linked with counting_new.cpp, which replaces the global operator new
+// with one that counts its calls. The containers hold strings too long for a string's internal
+// buffer, and a list, so that a copy of either, or of one element, would have to allocate and be
+// counted.
 
 #include <cstddef>
 #include <iostream>
@@ -42,12 +42,12 @@ class ArrayBuffer : public std::streambuf {
   char storage_[4096];
 };
 
-struct WalkCase {
+struct AllocationCase {
   const char* name;
   void (*walk)(Strings& strings, Ints& ints);
 };
 
-const WalkCase kWalkCases[] = {
+const AllocationCase kAllocationCases[] = {
     {"WalkVector", [](Strings& strings, Ints&) { walkVector(strings); }},
     {"ForEachWithFunctor", [](Strings& strings, Ints&) { forEachWithFunctor(strings); }},
     {"ForEachWithTemplateFunctorOverTheVector",
@@ -63,7 +63,7 @@ const WalkCase kWalkCases[] = {
 
 // The walk writes its text, and the count of allocations does not move while it runs, over data
 // long enough that copying any of it allocates.
-class AllocationFreeWalk : public CaseTest<WalkCase> {
+class AllocationFreeWalk : public CaseTest<AllocationCase> {
  public:
   using CaseTest::CaseTest;
 
@@ -87,7 +87,7 @@ class AllocationFreeWalk : public CaseTest<WalkCase> {
 };
 
 [[maybe_unused]] const bool kAllocationFreeWalk = RegisterEachCase<AllocationFreeWalk>(
-    "Walks/AllocationFreeWalk", "AllocatesNothing", kWalkCases, __FILE__, __LINE__);
+    "Walks/AllocationFreeWalk", "AllocatesNothing", kAllocationCases, __FILE__, __LINE__);
 
 // The counter sees a copy of either container, with one allocation at least for each long string
 // and for each node of the list: the test above could not pass for a routine that copied.

@@ -1,6 +1,5 @@
 // Unit tests of the printers: the marks that a printer's life writes, what one call writes for each
 // kind of element, and the shape of the classes (empty, taking the element by reference).
-// printers.hpp comes first, so that it is shown to compile with nothing before it.
 
 #include "printers.hpp"
 

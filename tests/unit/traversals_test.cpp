@@ -1,6 +1,6 @@
 // Unit tests of the traversal routines: what each writes for empty, one-element and longer
 // containers, which printers an exception leaves marked, and that no routine copies or changes its
-// container. traversals.hpp comes first, so that it is shown to compile with nothing before it.
+// container.
 
 #include "traversals.hpp"
 
