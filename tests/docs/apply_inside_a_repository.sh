@@ -1,14 +1,14 @@
 #!/bin/sh
 # The misstep that README.md's "If git apply stops with an error, or changes nothing" tells last:
 # in an unpacked copy that lies inside another git repository, git apply takes the change's paths
-# from that repository's top folder, skips the change and says nothing; with the copy moved out of
-# that repository, the same command applies it.
+# from that repository's top folder, skips the change and says nothing; in a copy unpacked again
+# into a folder that no repository holds, the same command applies it.
 #
 #   sh apply_inside_a_repository.sh FOLDER GIT_FOLDER
 #
-# FOLDER holds bar.diff and src/; GIT_FOLDER, the git that the build found. The build folder may
-# itself lie inside a repository, the clone's: git looks for none above FOLDER
-# (GIT_CEILING_DIRECTORIES), so that the one it finds is this script's.
+# FOLDER holds bar.diff and src/, as an unpacked copy holds them; GIT_FOLDER, the git that the build
+# found. The build folder may itself lie inside a repository, the clone's: git looks for none above
+# FOLDER (GIT_CEILING_DIRECTORIES), so that the only repository it can find is the one made here.
 set -eu
 folder=$1
 PATH=$2:$PATH
@@ -22,11 +22,11 @@ fail() {
 }
 has_bar() { grep -q '"|"' src/traversals.hpp; }
 
-rm -rf "$folder/outer" "$folder/moved-out"
-mkdir -p "$folder/outer/copy"
-cp -R "$folder/src" "$folder/outer/copy/src"
-git init -q "$folder/outer"
-cd "$folder/outer/copy"
+rm -rf "$folder/repository" "$folder/no-repository"
+mkdir -p "$folder/repository/copy" "$folder/no-repository/copy"
+git init -q "$folder/repository"
+cp -R "$folder/src" "$folder/repository/copy/src"
+cd "$folder/repository/copy"
 said=$(git apply "$folder/bar.diff" 2>&1) || fail "git apply fails inside another repository: $said"
 test -z "$said" || fail "git apply says something inside another repository: $said"
 ! has_bar || fail "git apply changes src/ inside another repository"
@@ -36,10 +36,7 @@ case $said in
 *) fail "git apply -v does not say \"Skipped patch\" inside another repository: $said" ;;
 esac
 
-# Moved out: no repository holds it any more.
-mkdir "$folder/moved-out"
-mv "$folder/outer/copy" "$folder/moved-out/copy"
-cd "$folder/moved-out/copy"
-GIT_CEILING_DIRECTORIES=$folder/moved-out
-git apply "$folder/bar.diff" || fail "git apply fails in the copy moved out of the repository"
-has_bar || fail "git apply in the copy moved out of the repository does not put in the \"|\""
+cp -R "$folder/src" "$folder/no-repository/copy/src"
+cd "$folder/no-repository/copy"
+git apply "$folder/bar.diff" || fail "git apply fails in a copy that no repository holds"
+has_bar || fail "git apply in a copy that no repository holds does not put in the \"|\""
